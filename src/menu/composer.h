@@ -1,0 +1,27 @@
+#pragma once
+
+#include "menu/composer_controls.h"
+
+namespace orimanta {
+
+/// What every group of the composer's commands works on: the window, its controls and the menu.
+struct Composer {
+    Composer(ChildWindow& owner, ComposedMenu& composed);
+
+    /// Locks the point of sale while the menu holds dishes, which were priced for it.
+    void Button() const;
+    /// Brings the tree and the lock in line with a changed menu.
+    void showMenu() const;
+    /// Puts another menu in the place of this one and shows it on the current tab.
+    void replaceMenu(ComposedMenu other) const;
+    void showCurrentTab() const;
+
+    QDate date() const { return ui.dtpDate->date(); }
+
+    ChildWindow& window;
+    Context& context;
+    ComposedMenu& menu;
+    ComposerControls ui;
+};
+
+} // namespace orimanta

@@ -1,0 +1,81 @@
+#include "recipes/pricing.h"
+
+#include "recipes/dish_price.h"
+#include "recipes/points_of_sale.h"
+#include "recipes/units.h"
+#include "util/option_values.h"
+#include "util/regional.h"
+
+namespace orimanta {
+
+namespace {
+
+double withStoredMarkup(double price, const db::Value& percent)
+{
+    return percent.isNull() ? price : withMarkup(price, percent.number());
+}
+
+db::RecordSet selectPrices(const Context& context, const QString& condition, const db::Values& parameters)
+{
+    return context.costingBase().Open_Query("SELECT Price, Nac, EdI FROM " +
+                                                db::quoted(context.config.sTbProdCalc) + " WHERE " +
+                                                condition + " ORDER BY rowid",
+                                            parameters);
+}
+
+} // namespace
+
+ProductPricer::ProductPricer(const Context& context, const PriceTerms& terms)
+    : context_(context), terms_(terms), globalMarkup_(Function::Get_Global_Nac(context.settings)),
+      pointMarkup_(toWhole(mReal::Get_Real_Markup(context, terms.IdReal)))
+{
+}
+
+double ProductPricer::price(int KodProd) const
+{
+    const int product = KodProd == 0 ? 1 : KodProd;
+    const db::RecordSet row = priceRows(product);
+    if (row.Get_Rec_Count() != 1)
+        return 0;
+
+    double price = row.Get_Field("Price").number();
+    if (terms_.WithNac)
+        price = withStoredMarkup(price, row.Get_Field("Nac"));
+    price = withPointRule(price, product);
+    if (const db::Value unit = row.Get_Field("EdI"); terms_.WithUnitKoef && !unit.isNull())
+        price = Един_Измерения::Get_Koef(context_, unit.whole()) * price;
+    return withMarkup(withMarkup(price, globalMarkup_), pointMarkup_);
+}
+
+db::RecordSet ProductPricer::priceRows(int KodProd) const
+{
+    if (terms_.IdSel != 0)
+        return selectPrices(context_, "KodProd = ? AND ID_Sel = ?", {KodProd, terms_.IdSel});
+
+    const QString ofAnySupplier = "KodProd = ? AND ID_Sel > 0";
+    db::RecordSet rows = selectPrices(context_, ofAnySupplier, {KodProd});
+    if (rows.Get_Rec_Count() <= 1)
+        return rows;
+
+    // The product card does not show a row whose supplier or unit is gone, so nobody can delete it.
+    const QString live =
+        QString(" AND ID_Sel IN (SELECT ID FROM %1) AND EdI IN (SELECT ID FROM %2)")
+            .arg(db::quoted(context_.config.sTable_Client), db::quoted(context_.config.sTbEDI));
+    return selectPrices(context_, ofAnySupplier + live, {KodProd});
+}
+
+double ProductPricer::withPointRule(double price, int KodProd) const
+{
+    if (terms_.IdReal == 0)
+        return price;
+    const db::RecordSet rule =
+        selectPrices(context_, "KodProd = ? AND ID_Real = ?", {KodProd, terms_.IdReal});
+    return rule.onRow() ? withStoredMarkup(price, rule.Get_Field("Nac")) : price;
+}
+
+double Продукты::Get_Price_Prod(const Context& context, int KodProd, const PriceTerms& terms)
+{
+    return ProductPricer(context, terms).price(KodProd);
+}
+
+} // namespace orimanta

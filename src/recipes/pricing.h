@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/context.h"
+
+namespace orimanta {
+
+/// Which of the optional steps a product's price goes through.
+struct PriceTerms {
+    int IdSel = 0;            ///< supplier; 0 is the product's only one
+    bool WithNac = true;      ///< apply the markup of the supplier's price row
+    int IdReal = 0;           ///< point of sale; 0 is none
+    bool WithUnitKoef = true; ///< per gram rather than per the unit of the price row
+};
+
+/// Prices products on the same terms. It reads the markups that they share once, so it is made anew
+/// for each command.
+class ProductPricer {
+public:
+    ProductPricer(const Context& context, const PriceTerms& terms);
+
+    /// The supplier's price with, in this order, the row's markup, the product's markup at the point,
+    /// the unit factor, the global markup and the point's own. 0 unless exactly one price row answers;
+    /// among several of any supplier, those whose supplier or unit is gone don't count.
+    double price(int KodProd) const;
+
+private:
+    db::RecordSet priceRows(int KodProd) const;
+    double withPointRule(double price, int KodProd) const;
+
+    const Context& context_;
+    PriceTerms terms_;
+    double globalMarkup_;
+    int pointMarkup_;
+};
+
+namespace Продукты {
+
+/// The price of a single product; see ProductPricer.
+double Get_Price_Prod(const Context& context, int KodProd, const PriceTerms& terms);
+
+} // namespace Продукты
+
+} // namespace orimanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "error.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orimanta {
+
+inline constexpr const char* programTitle = "Ориманта";
+inline constexpr const char* vendorTitle = "Ковенто";
+
+enum class Icon { none, information, question, warning, critical };
+
+/// Every box that waits for the user. Lines of a text are separated by "\n".
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual void message(const QString& text, Icon icon = Icon::none,
+                         const QString& title = programTitle) = 0;
+    /// True for Yes.
+    virtual bool question(const QString& text, Icon icon = Icon::question,
+                          const QString& title = programTitle) = 0;
+    /// No value for Cancel.
+    virtual std::optional<QString> input(const QString& text, const QString& title = programTitle,
+                                         const QString& initial = {}) = 0;
+    /// The chosen folder, or "" for Cancel.
+    virtual QString Browse_For_Folder(const QString& title) = 0;
+};
+
+namespace Base_Func_KV {
+
+/// The error box: the text, the module, the block and the code, a line each.
+void Show_Err_Msg(Prompts& prompts, const QString& text, const QString& module = {},
+                  const QString& block = {}, int code = 0);
+
+} // namespace Base_Func_KV
+
+/// The error box of a failed command: "Ошибка выполнения функции:" and the description below it.
+void reportFailure(Prompts& prompts, const Error& error, const QString& module, const QString& block);
+
+} // namespace orimanta

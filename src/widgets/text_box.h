@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace orimanta {
+
+/// Which characters can be typed. Pasted text is not filtered: whoever reads the box checks it.
+enum class Typing { text, number, signedNumber, yield };
+
+/// What the user is told when that check finds no number.
+inline constexpr const char* numberWanted = "Укажите числовое значение!";
+
+/// A line of input that selects its whole text when it gets the focus.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget* parent = nullptr) : TextBox(Typing::text, parent) {}
+    explicit TextBox(Typing typing, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool admits(QChar character) const;
+    void Select_All_Text();
+
+    Typing typing_;
+    bool focusedByClick_ = false;
+};
+
+} // namespace orimanta
