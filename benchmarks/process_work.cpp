@@ -13,6 +13,10 @@ class Child {
 public:
     Child(const QString& program, const QStringList& arguments, const QString& outputFile = {})
     {
+        // mdbtools print and parse names in the charset of the locale: under "C" a Cyrillic table is not found.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(outputFile);
         process_.start(program, arguments);

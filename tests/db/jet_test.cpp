@@ -22,7 +22,11 @@ using testing::ElementsAre;
 
 QString outputOf(const QString& program, const QStringList& arguments)
 {
+    // mdbtools print and parse names in the charset of the locale: under "C" a Cyrillic table is not found.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << program.toStdString();
     return process.readAllStandardOutput();
