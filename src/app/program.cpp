@@ -61,17 +61,17 @@ void Program::openBases()
 {
     connections_.Init_Connections();
     Base_Func_KV::Upgrade_Menu_Table(connections_, config_, context_.prompts);
-
-    // With a costing base that is busy or did not open, the user can still switch to another one.
-    if (connections_.isConnected(db::ConnSlot::costing)) {
-        runHandler(context_, "Работа_с_БД_Новая", "Create_Margin_Table",
-                   [this] { db::Create_Margin_Table(context_.costingBase()); });
-    }
 }
 
 void Program::showMainWindow()
 {
     objMain_ = std::make_unique<mdiMain>(reports_, menu_, status_);
+    // The margins come after the window is made and before it is shown. With a costing base that is
+    // busy or did not open, the user can still switch to another one.
+    if (connections_.isConnected(db::ConnSlot::costing)) {
+        runHandler(context_, "Работа_с_БД_Новая", "Create_Margin_Table",
+                   [this] { db::Create_Margin_Table(context_.costingBase()); });
+    }
     objMain_->showMaximized();
     status_.Show_Status("Программа загружена и готова к работе.");
 }
