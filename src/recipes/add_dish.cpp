@@ -135,14 +135,15 @@ void DishDraft::readProduct(const RecipeFields& fields)
     line.setDishName(order_.Dish);
     line.out = dish_.out;
 
-    const auto readGross = [&] { line.Brutto = scale_(fields.Get_Fld_l17()); };
-    const auto readNet = [&] {
-        // Taken for 0, an absent net weight would make a seasonal product cost nothing.
-        const QString grams = fields.text("l18");
-        if (grams.isEmpty())
-            throw Error(ErrorCode::invalidNull, "В рецептуре не указана масса нетто.");
-        line.Netto = scale_(toRecipeNumber(grams));
+    // An absent weight is reported, not read as 0, which would cost the line nothing without a word.
+    const auto grams = [&](const QString& field, const QString& kind) {
+        const QString stored = fields.text(field);
+        if (stored.isEmpty())
+            throw Error(ErrorCode::invalidNull, "В рецептуре не указана масса " + kind + ".");
+        return scale_(toRecipeNumber(stored));
     };
+    const auto readGross = [&] { line.Brutto = grams("l17", "брутто"); };
+    const auto readNet = [&] { line.Netto = grams("l18", "нетто"); };
     attempt(prompts_, readGross, line.FullName);
     if (!attempt(prompts_, readNet, line.FullName))
         withoutNetWeight_.insert(lines_.Count());

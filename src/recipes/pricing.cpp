@@ -41,9 +41,12 @@ double ProductPricer::price(int KodProd) const
     double price = row.Get_Field("Price").number();
     if (terms_.WithNac)
         price = withStoredMarkup(price, row.Get_Field("Nac"));
+    // A unit without a factor is an error even where the price is asked for per unit.
+    const db::Value unit = row.Get_Field("EdI");
+    const double factor = unit.isNull() ? 1 : Един_Измерения::Get_Koef(context_, unit.whole());
     price = withPointRule(price, product);
-    if (const db::Value unit = row.Get_Field("EdI"); terms_.WithUnitKoef && !unit.isNull())
-        price = Един_Измерения::Get_Koef(context_, unit.whole()) * price;
+    if (terms_.WithUnitKoef)
+        price = factor * price;
     return withMarkup(withMarkup(price, globalMarkup_), pointMarkup_);
 }
 

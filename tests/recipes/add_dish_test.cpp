@@ -139,17 +139,25 @@ TEST_F(AddDish, EndingTheProgramAtAMalformedValueLeavesNoHalfDish)
 
 TEST_F(AddDish, AZeroGrossWeightFallsBackOnTheNetWeight)
 {
-    addRecipe("Суп", {header("100"), product(carrot, "0", "0"), product(carrot, "0", "50")});
+    addRecipe("Суп", {header("100"), product(carrot, "0", "0"), product(carrot, "0", "50"),
+                      product(carrot, "", "30")});
     const QString zeroGross =
-        "Для компонента:Морковь столовая\nзакладка по брутто равна нулю, калькуляция невозможна!";
+        "Для компонента:Морковь столовая\nзакладка по брутто равна нулю, калькуляция невозможна!\n\n\nКод: 0";
+    const QString fallBack = "Масса брутто приравнена к массе нетто!";
     prompts.expectMessage(zeroGross);
     prompts.expectMessage(zeroGross);
-    prompts.expectMessage("Масса брутто приравнена к массе нетто!");
+    prompts.expectMessage(fallBack);
+    prompts.expectMessage(QString(failure) +
+                          "В рецептуре не указана масса брутто.\nПродукт: Морковь столовая");
+    prompts.expectMessage(zeroGross);
+    prompts.expectMessage(fallBack);
 
     ASSERT_TRUE(add());
 
     EXPECT_THAT(grossNetCost(1), FieldsAre(0, 0, 0));
     EXPECT_THAT(grossNetCost(2), FieldsAre(50, 50, DoubleEq(2.5)));
+    EXPECT_THAT(grossNetCost(3), FieldsAre(30, 30, DoubleEq(1.5))) << "an absent gross weight is reported";
+    EXPECT_EQ(prompts.last().icon, Icon::information);
 }
 
 TEST_F(AddDish, WhatCannotBeReadIsReportedByNameAndSpoilsNothingElse)
@@ -237,12 +245,14 @@ TEST_F(AddDish, WholeRoublePricesAdjustTheMarkup)
     const struct {
         const char* grams;
         double markup, price;
-    } cases[]{{"1908", 15, 110}, {"2250", 0, 112}, {"2270", 0, 114}};
+        double newMarkup;
+    } cases[]{{"1908", 15, 110, 15.304}, {"2250", 0, 112, -0.444}, {"2270", 0, 114, 0.441}};
     for (const auto& each : cases) {
         addRecipe(each.grams, {header("100"), product(carrot, each.grams, "1")});
         order.Margin = each.markup;
         ASSERT_TRUE(add(each.grams));
         EXPECT_NEAR(price(), each.price, 1e-9);
+        EXPECT_NEAR(dish().markup(), each.newMarkup, 5e-4);
     }
 
     addRecipe("Вода", {header("100"), product(addProduct("Вода", 0), "100", "100")});

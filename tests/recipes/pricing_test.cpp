@@ -77,7 +77,8 @@ TEST_F(Pricing, Code0IsProduct1)
 TEST_F(Pricing, BrokenFactorsAreErrors)
 {
     costingSql("UPDATE dt105 SET Koef = NULL");
-    EXPECT_THAT([&] { price(); }, FailsWith(ErrorCode::invalidNull));
+    for (const bool perGram : {true, false})
+        EXPECT_THAT([&] { price({.WithUnitKoef = perGram}); }, FailsWith(ErrorCode::invalidNull)) << perGram;
     settings.save(option::GlobalNac, "пять");
     EXPECT_THAT([&] { price(); }, FailsWith(ErrorCode::typeMismatch));
 }
