@@ -13,7 +13,7 @@ class Child {
 public:
     Child(const QString& program, const QStringList& arguments, const QString& outputFile = {})
     {
-        // mdbtools print and parse names in the charset of the locale: under "C" a Cyrillic table is not found.
+        // mdbtools print and parse names in the locale's charset: under "C" Cyrillic names are lost.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LC_ALL", "C.UTF-8");
         process_.setProcessEnvironment(environment);

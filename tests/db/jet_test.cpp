@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 QString outputOf(const QString& program, const QStringList& arguments)
 {
-    // mdbtools print and parse names in the charset of the locale: under "C" a Cyrillic table is not found.
+    // mdbtools print and parse names in the locale's charset: under "C" Cyrillic names are lost.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");
     QProcess process;
