@@ -1,5 +1,7 @@
 #include "menu/composer.h"
 
+#include <algorithm>
+
 namespace orimanta {
 
 Composer::Composer(ChildWindow& owner, ComposedMenu& composed)
@@ -25,6 +27,17 @@ void Composer::replaceMenu(ComposedMenu other) const
     showMenu();
     ui.trvMenu->selectFirst();
     ui.lProds->Prods_Show();
+}
+
+Composer::Lookup Composer::lookUp(const TreeNode* dish) const
+{
+    const int variant = MenuTree::variantOf(dish);
+    if (variant < 1 || variant > menu.variantCount())
+        return Lookup::noVariant;
+    const int storeIndex = MenuTree::storeIndexOf(dish);
+    const bool held = std::ranges::any_of(
+        menu.dishes(variant), [storeIndex](const MenuLine& line) { return line.storeIndex() == storeIndex; });
+    return held ? Lookup::found : Lookup::noDish;
 }
 
 void Composer::showCurrentTab() const

@@ -16,6 +16,11 @@ struct Composer {
     void replaceMenu(ComposedMenu other) const;
     void showCurrentTab() const;
 
+    /// Whether the menu still holds the dish of this node, in the node's variant. The tree shows the
+    /// menu as it was at the last rebuild, and another window may have changed it since.
+    enum class Lookup { found, noVariant, noDish };
+    Lookup lookUp(const TreeNode* dish) const;
+
     QDate date() const { return ui.dtpDate->date(); }
 
     ChildWindow& window;

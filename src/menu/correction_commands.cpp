@@ -31,22 +31,30 @@ void CorrectionCommands::Price_Prod_Correct()
 
 void CorrectionCommands::CorPrice()
 {
-    correctDish("CorPrice", &CorrectionCommands::askDishPrice);
+    correctDish(
+        "CorPrice", [this] { refuse("Рецептура не обнаружена в массиве!"); },
+        &CorrectionCommands::askDishPrice);
 }
 
 void CorrectionCommands::ReCalcOut()
 {
-    correctDish("ReCalcOut", &CorrectionCommands::askYield);
+    correctDish(
+        "ReCalcOut", [this] { prompts_.message("Не найдена рецептура в меню.", Icon::critical); },
+        &CorrectionCommands::askYield);
 }
 
-void CorrectionCommands::correctDish(const QString& block, void (CorrectionCommands::*correction)(int))
+void CorrectionCommands::correctDish(const QString& block, const std::function<void()>& notFound,
+                                     void (CorrectionCommands::*correction)(int))
 {
     if (!tree_.isOnDishOrNothing())
         return;
     composer_.window.handler(block, [&] {
-        if (!tree_.selected())
+        const TreeNode* dish = tree_.selected();
+        if (!dish)
             throw Error(ErrorCode::objectNotSet, "Не выбрана рецептура!");
-        (this->*correction)(MenuTree::storeIndexOf(tree_.selected()));
+        if (composer_.lookUp(dish) != Composer::Lookup::found)
+            return notFound();
+        (this->*correction)(MenuTree::storeIndexOf(dish));
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "menu/composer.h"
 
+#include <functional>
+
 namespace orimanta {
 
 /// The commands that ask for a new price or yield of the node selected in the menu tree. Each does
@@ -15,8 +17,10 @@ public:
     void ReCalcOut();
 
 private:
-    /// Runs the correction on the store index of the selected dish.
-    void correctDish(const QString& block, void (CorrectionCommands::*correction)(int));
+    /// Runs the correction on the store index of the selected dish, or says that the menu no longer
+    /// holds that dish.
+    void correctDish(const QString& block, const std::function<void()>& notFound,
+                     void (CorrectionCommands::*correction)(int));
 
     void askProductPrice(const TreeNode* product);
     void askDishPrice(int storeIndex);

@@ -36,8 +36,10 @@ void EditCommands::cmdDel_Click()
     if (!node) {
         prompts_.message("Нужно выбрать пункт меню для удаления", Icon::information);
     } else if (nodeKey::isBl(tree_.selectedKey())) {
-        composer_.menu.removeDish(MenuTree::storeIndexOf(node));
-        composer_.showMenu();
+        if (identified(node)) {
+            composer_.menu.removeDish(MenuTree::storeIndexOf(node));
+            composer_.showMenu();
+        }
     } else {
         Del_Group(node);
     }
@@ -56,8 +58,10 @@ void EditCommands::Del_Group(const TreeNode* group)
     // A removal renumbers the later dishes, so the highest index goes first.
     std::vector<int> dishes;
     dishes.reserve(group->childCount());
-    for (int index = 0; index < group->childCount(); ++index)
-        dishes.push_back(MenuTree::storeIndexOf(group->child(index)));
+    for (int index = 0; index < group->childCount(); ++index) {
+        if (identified(group->child(index)))
+            dishes.push_back(MenuTree::storeIndexOf(group->child(index)));
+    }
     std::ranges::sort(dishes, std::greater());
     for (const int storeIndex : dishes)
         composer_.menu.removeDish(storeIndex);
@@ -77,6 +81,8 @@ void EditCommands::Dishe_Move(bool bDown)
         prompts_.message("Изменять порядок можно только у рецептур!");
         return;
     }
+    if (!identified(tree_.selected()))
+        return;
 
     const int storeIndex = MenuTree::storeIndexOf(tree_.selected());
     const auto [variant, position] = composer_.menu.placeOf(storeIndex);
@@ -86,6 +92,21 @@ void EditCommands::Dishe_Move(bool bDown)
     composer_.menu.swapDishes(variant, position, neighbour);
     composer_.showMenu();
     tree_.selectDish(storeIndex);
+}
+
+bool EditCommands::identified(const TreeNode* dish)
+{
+    switch (composer_.lookUp(dish)) {
+    case Composer::Lookup::found:
+        return true;
+    case Composer::Lookup::noVariant:
+        prompts_.message("Не устновлено меню!");
+        return false;
+    case Composer::Lookup::noDish:
+        prompts_.message("Не удалось идентифицировать рецептуру", Icon::critical, "Меню");
+        return false;
+    }
+    return false;
 }
 
 } // namespace orimanta

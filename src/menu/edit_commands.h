@@ -18,6 +18,8 @@ private:
     void cmdDel_Click();
     void Del_Group(const TreeNode* group);
     void Dishe_Move(bool bDown);
+    /// Tells the user when the menu no longer holds the node's dish.
+    bool identified(const TreeNode* dish);
 
     Composer& composer_;
     Prompts& prompts_;

@@ -112,6 +112,38 @@ TEST_F(Editing, WrongSelectionIsExplainedAndChangesNothing)
     }
 }
 
+TEST_F(Editing, DishThatTheMenuNoLongerHoldsIsNamedAndNoOtherIsTouched)
+{
+    const auto names = [this] {
+        QStringList texts;
+        for (int variant = 1; variant <= menu.variantCount(); ++variant) {
+            for (const MenuLine& dish : menu.dishes(variant))
+                texts << QString::number(variant) + dish.FullName;
+        }
+        return texts;
+    };
+    const auto tryEach = [&](const QString& key, const QString& lost) {
+        const auto run = [&](const std::function<void()>& act, const QString& message) {
+            const QStringList before = names();
+            tree()->select(tree()->node(key));
+            prompts.expectMessage(message);
+            act();
+            EXPECT_TRUE(prompts.allShown()) << message.toStdString();
+            EXPECT_EQ(names(), before);
+        };
+        run([&] { press(tree(), Qt::Key_Delete); }, lost);
+        run([&] { click(*window, "cUp"); }, lost);
+        run([&] { press(tree(), Qt::Key_Return); }, "Рецептура не обнаружена в массиве!");
+        run([&] { press(tree(), Qt::Key_Space); }, "Не найдена рецептура в меню.");
+    };
+
+    // The tree shows the menu of its last rebuild, and another window may change the menu meanwhile.
+    menu.removeDish(4);
+    tryEach("blu00010004", "Не удалось идентифицировать рецептуру");
+    menu = ComposedMenu({"Обед"});
+    tryEach("blu00020003", "Не устновлено меню!");
+}
+
 TEST_F(Editing, PortionsGoToADishOrToItsWholeVariant)
 {
     QTreeWidget* list = showPortions();
