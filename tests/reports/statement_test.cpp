@@ -85,9 +85,11 @@ TEST_F(StatementTest, MissingNameOrTemplateIsReportedOnceAndLeavesNothingOpen)
     EXPECT_EQ(office.workbooks[0].state, MemoryWorkbook::State::closed);
 
     removeTemplate(Шаблоны::productsStatement);
+    menu.dishAt(2).setPortionsText("");
     prompts.expectMessage("Не найден шаблон ведомости: " +
                           canteen.config.templatePath(Шаблоны::productsStatement));
     reports::Preview_Select_Menu_Prods(desk, menu, date, {Kind::product});
+    EXPECT_EQ(menu.dishAt(2).portionsText(), "0") << "the statement is counted before it is shown";
 }
 
 TEST_F(StatementTest, EachWriteOffAppendsAHeaderWithItsOwnLines)

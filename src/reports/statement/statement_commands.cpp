@@ -21,13 +21,16 @@ void reportEmptyStatement(Prompts& prompts)
 bool showStatement(const ReportContext& reports, ComposedMenu& menu, QDate date, int variant)
 {
     const Context& context = reports.context;
+    // The menu gets its "0" portion counts whatever becomes of the export.
+    VedProds statement;
+    if (!runExport(context, [&] { statement = buildStatement(menu, variant); }))
+        return false;
     const QString path = context.config.templatePath(Шаблоны::productsStatement);
     if (!QFileInfo(path).isFile()) {
         context.prompts.message("Не найден шаблон ведомости: " + path, Icon::critical);
         return false;
     }
     return runExport(context, [&] {
-        const VedProds statement = buildStatement(menu, variant);
         if (statement.empty()) {
             reportEmptyStatement(context.prompts);
             return;
