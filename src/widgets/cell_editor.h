@@ -15,9 +15,9 @@ struct CellValue {
     QVariant id{};
 };
 
-/// How the cells of a column are edited. Enter or a double click opens the editor. Enter and Tab
-/// commit, as does a pick from the opened drop-down list; Esc, a click elsewhere and Enter on an
-/// untouched text cancel.
+/// How the cells of a column are edited. Enter, a double click or a typed character, which is not
+/// passed on, opens the editor. Enter and Tab commit, as does a pick from the opened drop-down list;
+/// Esc, a click elsewhere and Enter on an untouched text cancel.
 struct CellEditor {
     QString name{}; ///< the editor's object name, and the block that its error boxes name
     Typing typing = Typing::text;

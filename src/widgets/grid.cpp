@@ -230,9 +230,14 @@ void Grid::keyPressEvent(QKeyEvent* event)
     const bool enter = pressedKey(*event) == Qt::Key_Return && !event->isAutoRepeat();
     if (enter && edit(currentIndex(), EditKeyPressed, nullptr))
         return;
-    // Typing must not jump to another row, where the next Enter would edit the wrong record.
-    if (event->text().isEmpty() || !event->text().front().isPrint())
-        QTableWidget::keyPressEvent(event);
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
+    if (!typed)
+        return QTableWidget::keyPressEvent(event);
+    // A character opens the cell's editor, which starts from the cell's text: the character is
+    // not taken into it. Nor does typing jump to another row, where the next Enter would edit the
+    // wrong record.
+    if (!event->isAutoRepeat() && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        edit(currentIndex(), EditKeyPressed, nullptr);
 }
 
 void Grid::focusInEvent(QFocusEvent* event)

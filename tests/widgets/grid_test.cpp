@@ -76,6 +76,31 @@ TEST_F(GridTest, AnEditCanBeRefused)
     EXPECT_NE(grid.findChild<TextBox*>("txtEdit"), nullptr);
 }
 
+TEST_F(GridTest, ACharacterOpensTheEditorOfItsCellWithoutBeingTakenIntoIt)
+{
+    Grid& grid = makeGrid();
+    struct Case {
+        int row;
+        int column;
+        const char* editor; ///< none where the cell refuses an edit
+    };
+    for (const auto& [row, column, editor] : {Case{1, name, nullptr}, Case{0, price, nullptr},
+                                              Case{1, price, "txtEdit"}, Case{2, unit, "cboEDI"}}) {
+        SCOPED_TRACE(testing::Message() << row << ':' << column);
+        clickCell(&grid, row, column);
+        type(&grid, "5");
+        QWidget* opened = grid.indexWidget(grid.model()->index(row, column));
+        EXPECT_EQ(opened ? opened->objectName() : QString(), editor ? editor : "");
+        EXPECT_EQ(grid.currentRow(), row) << "typing must not move to another row";
+        if (auto* box = qobject_cast<TextBox*>(opened)) {
+            EXPECT_EQ(box->text(), "9,00");
+        }
+        if (opened)
+            press(opened, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(commits.isEmpty());
+}
+
 TEST_F(GridTest, ADropDownCommitsAChosenEntryWithItsRecord)
 {
     Grid& grid = makeGrid();
