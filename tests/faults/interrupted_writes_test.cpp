@@ -10,7 +10,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 
-#include <span>
+#include <vector>
 
 namespace orimanta::test {
 namespace {
@@ -151,16 +151,14 @@ constexpr Mishap mishaps[] = {
     {"dead disk, then repeated", Fault::deadDisk, true},
 };
 
-/// The short run kills at every rename, lets the mishaps take turns at the other calls and passes over
-/// the middle of a row of writes.
-std::span<const Mishap> mishapsAt(const std::string& calls, int call)
+/// The short run kills the process at every call and fails every call once, the kinds of each taking turns.
+std::vector<Mishap> mishapsAt(int call)
 {
-    const std::span<const Mishap> all(mishaps);
     if (isLongRun())
-        return all;
-    if (call > 0 && calls.substr(call - 1, 3) == "www")
-        return {};
-    return all.subspan(calls[call] == 'r' ? 0 : call % all.size(), 1);
+        return {std::begin(mishaps), std::end(mishaps)};
+    constexpr int kills = 2;
+    constexpr int failures = std::ssize(mishaps) - kills;
+    return {mishaps[call % kills], mishaps[kills + call % failures]};
 }
 
 QByteArray rowsOf(const db::Database& base)
@@ -291,7 +289,7 @@ TEST_P(InterruptedWrites, LeaveTheDataWhollyOldOrWhollyNew)
 
     int faults = 0;
     for (int call = 0; call < std::ssize(calls); ++call) {
-        for (const Mishap& mishap : mishapsAt(calls, call)) {
+        for (const Mishap& mishap : mishapsAt(call)) {
             SCOPED_TRACE(testing::Message() << mishap.name << " at call " << call << " of " << calls);
             checkAftermath(mishap, suffer(mishap, call));
             ++faults;
