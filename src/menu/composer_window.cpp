@@ -9,7 +9,8 @@ frmMenu::frmMenu(Context& context, ComposedMenu& menu, const ReportContext& repo
       edits_(composer_), corrections_(composer_), storage_(composer_),
       popups_(composer_, reports, storage_, edits_, corrections_)
 {
-    rememberPlacement(StoredMinimised::opensMaximised);
+    // Never placed before, it opens in the top left corner, whatever other windows stand there.
+    rememberPlacement(StoredMinimised::opensMaximised, QPoint(0, 0));
     connectPortions();
     connectBaseSwitch();
 

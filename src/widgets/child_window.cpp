@@ -142,9 +142,10 @@ void ChildWindow::setFixedFrame()
     fixedFrame_ = true;
 }
 
-void ChildWindow::rememberPlacement(StoredMinimised minimised)
+void ChildWindow::rememberPlacement(StoredMinimised minimised, std::optional<QPoint> unstoredPosition)
 {
     remembered_ = minimised;
+    unstoredPosition_ = unstoredPosition;
 }
 
 void ChildWindow::keyPressEvent(QKeyEvent* event)
@@ -200,7 +201,7 @@ void ChildWindow::placeOnce()
         outer.resize(outer.sizeHint());
     keepInSight(outer);
     if (remembered_) {
-        Реестр::Restore_Form_Placement(context_.settings, outer, *remembered_);
+        Реестр::Restore_Form_Placement(context_.settings, outer, *remembered_, unstoredPosition_);
         savePlacementOnChange(context_.settings, outer);
     }
 }

@@ -88,7 +88,8 @@ protected:
     /// The user can neither resize nor maximise the window.
     void setFixedFrame();
     /// Opens the window where it was last, and stores every change in the section of its caption.
-    void rememberPlacement(StoredMinimised minimised = StoredMinimised::opensNormal);
+    void rememberPlacement(StoredMinimised minimised = StoredMinimised::opensNormal,
+                           std::optional<QPoint> unstoredPosition = std::nullopt);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +115,7 @@ private:
     QSize designSize_;
     QPushButton* defaultButton_ = nullptr;
     std::optional<StoredMinimised> remembered_;
+    std::optional<QPoint> unstoredPosition_;
     bool fixedFrame_ = false;
     bool placed_ = false;
     bool closingItself_ = false;

@@ -85,7 +85,8 @@ void Реестр::Save_Form_Placement(Settings& settings, const QWidget& frame)
     settings.update(frame.windowTitle(), entries);
 }
 
-void Реестр::Restore_Form_Placement(const Settings& settings, QWidget& frame, StoredMinimised whenMinimised)
+void Реестр::Restore_Form_Placement(const Settings& settings, QWidget& frame, StoredMinimised whenMinimised,
+                                    std::optional<QPoint> unstoredPosition)
 {
     const auto stored = [&](const char* key) {
         return storedLayoutNumber(settings, frame.windowTitle(), key);
@@ -102,7 +103,8 @@ void Реестр::Restore_Form_Placement(const Settings& settings, QWidget& fra
     const QSize size(pixels("Width", frame.width()), pixels("Height", frame.height()));
     if (!size.isEmpty())
         frame.resize(size.expandedTo(frame.minimumSizeHint()));
-    frame.move(pixels("Left", frame.x()), pixels("Top", frame.y()));
+    const QPoint made = unstoredPosition.value_or(frame.pos());
+    frame.move(pixels("Left", made.x()), pixels("Top", made.y()));
     keepInSight(frame);
 }
 

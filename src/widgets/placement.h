@@ -2,6 +2,10 @@
 
 #include "settings/settings.h"
 
+#include <QPoint>
+
+#include <optional>
+
 class QWidget;
 
 namespace orimanta {
@@ -15,8 +19,10 @@ namespace Реестр {
 /// A maximised or minimised frame leaves the stored size and position as they were.
 void Save_Form_Placement(Settings& settings, const QWidget& frame);
 /// A value that is absent or no number is passed over, and the frame ends up wholly in sight.
+/// Without `unstoredPosition` a position that is not stored stays as the frame was made.
 void Restore_Form_Placement(const Settings& settings, QWidget& frame,
-                            StoredMinimised whenMinimised = StoredMinimised::opensNormal);
+                            StoredMinimised whenMinimised = StoredMinimised::opensNormal,
+                            std::optional<QPoint> unstoredPosition = std::nullopt);
 
 } // namespace Реестр
 

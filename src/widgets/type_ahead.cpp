@@ -2,6 +2,7 @@
 
 #include "widgets/events.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListView>
 
@@ -38,8 +39,11 @@ TypeAhead::TypeAhead(QAbstractItemView* view, QLabel* label) : QObject(view), vi
     label->setTextFormat(Qt::PlainText);
     watchEvents(view, QEvent::KeyPress, this,
                 [this](QEvent& event) { return handleKey(static_cast<QKeyEvent&>(event)); });
-    watchEvents(view, QEvent::FocusIn, this, [this](QEvent&) {
-        Find_Reset();
+    watchEvents(view, QEvent::FocusIn, this, [this](QEvent& event) {
+        // A popup or the menu bar gives the focus back as it closes, which is no new visit to the view.
+        const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+            Find_Reset();
         return false;
     });
 }

@@ -60,10 +60,11 @@ TEST_F(CommandGuard, ProgramExitEndsTheEventLoop)
 }
 
 struct RememberingWindow : SampleWindow {
-    explicit RememberingWindow(Context& context, StoredMinimised minimised = StoredMinimised::opensNormal)
+    explicit RememberingWindow(Context& context, StoredMinimised minimised = StoredMinimised::opensNormal,
+                               std::optional<QPoint> unstoredPosition = std::nullopt)
         : SampleWindow(context)
     {
-        rememberPlacement(minimised);
+        rememberPlacement(minimised, unstoredPosition);
     }
 };
 
@@ -190,6 +191,17 @@ TEST_F(Hosted, AWindowLeftMinimisedOpensAsItsClassAsks)
     EXPECT_EQ(frame->width(), 500);
     frame->close();
     EXPECT_TRUE(host.show<RememberingWindow>(StoredMinimised::opensMaximised)->frame()->isMaximized());
+}
+
+TEST_F(Hosted, AWindowNeverPlacedOpensWhereItIsMadeOrWhereItsClassAsks)
+{
+    host.show<SampleWindow>();
+    QWidget* frame = host.show<RememberingWindow>()->frame();
+    EXPECT_NE(frame->pos(), QPoint(0, 0));
+    frame->close();
+    frame = host.show<RememberingWindow>(StoredMinimised::opensNormal, QPoint(0, 0))->frame();
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_EQ(stored("Left"), "");
 }
 
 TEST_F(Hosted, NoStoredValuePutsAWindowOutOfSight)

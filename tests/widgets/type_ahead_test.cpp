@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 
 namespace orimanta::test {
 namespace {
@@ -55,6 +56,10 @@ TEST_F(ListSearch, ErasingKeysSearchAgainAndTheFocusResets)
     EXPECT_EQ(list->currentRow(), 0);
 
     type(list, "я");
+    QMenu popup;
+    popup.addAction("Продукты");
+    popup.popup(list->mapToGlobal(QPoint()));
+    popup.close();
     list->clearFocus();
     EXPECT_EQ(label->text(), "Я");
     list->setFocus();
