@@ -114,6 +114,24 @@ TEST_F(RollUp, RowsWithoutAParentAreReportedAndLeftOut)
               10);
 }
 
+TEST_F(RollUp, OfTwoHeadersTheLaterIsTheDishAndTheFirstOfItsCodeHoldsTheRetention)
+{
+    std::vector rows{row("bld1", "0", 50), row("bld2", "0", 20), row("bld2", "0", 90),
+                     row("pro1", "bld2", 10), row("pro2", "bld1", 7)};
+    rows[1].TN_Vid = 5;
+    rows[1].AM = 30;
+    rows[1].SV = 20;
+    rows[2].ND = "later";
+    rows[3].SV = 10;
+    prompts.expectMessage("Не обнаружен полуфабрикат (bld1) к которому подчинен продукт: Имя pro2");
+
+    const HsNode dish = rollUp(rows);
+
+    EXPECT_EQ(dish.ND, "later");
+    EXPECT_DOUBLE_EQ(dish.Bel, 2);
+    EXPECT_DOUBLE_EQ(dish.SV, 2) << "the kind of the later header has no correction";
+}
+
 TEST_F(RollUp, ARecipeThatCannotBeSummedGivesNoResult)
 {
     const RecipeRow header = row("bld1", "0", 100);
