@@ -77,6 +77,24 @@ TEST_F(Adding, NodesStayOpenOrClosedAcrossRebuilds)
     EXPECT_FALSE(tree()->node("blu00010004")->isExpanded());
 }
 
+TEST_F(Adding, DishWithoutLinesIsNamedAtEveryRebuildAndCostsNothing)
+{
+    open();
+    MenuLine empty;
+    empty.FullName = "Пустое";
+    empty.out = "100";
+    menu.addDish(1, empty, {});
+    for (const char* dish : {"Уха", "Борщ"}) {
+        prompts.expectMessage("В рецептуре: Пустое нет продуктов!");
+        addDish("Первые", dish);
+        EXPECT_TRUE(prompts.allShown()) << dish;
+    }
+    EXPECT_EQ(tree()->node("blu00010001")->text(0), "Пустое [0,00] [100]");
+    EXPECT_EQ(tree()->node("blu00010001")->childCount(), 0);
+    EXPECT_THAT(shownDishes(),
+                ElementsAre("Пустое [0,00] [100]", "Уха [30,00] [200]", "Борщ [29,00] [250/10]"));
+}
+
 TEST_F(Adding, ProductNodeAddsItsDishWithTheMarkupJustTyped)
 {
     open();
