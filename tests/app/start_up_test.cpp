@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace orimanta::test {
@@ -29,11 +30,38 @@ TEST(CommandLine, TheLastDirArgumentGivesTheDataRoot)
          std::map<QStringList, QString>{{{"/FUNC", "/DIR:"}, "stored"},
                                         {{"/dir:/srv/Мои данные/"}, "/srv/Мои данные"},
                                         {{"/DIR:/a", "/DIR:Data\\"}, "/opt/orimanta/Data"},
-                                        {{"/DIR:\\Data"}, "\\Data"}}) {
+                                        {{"/DIR:\\Data"}, "\\Data"},
+                                        {{"/dir:D:\\Data\\"}, "D:\\Data"},
+                                        {{"/DIR:D:"}, "/opt/orimanta/D:"},
+                                        {{"/DIR:\\\\server\\share"}, "\\\\server\\share"}}) {
         DataConfig config{.sDir_book = "stored"};
         Base_Func_KV::Parse_Command_Line(arguments, "/opt/orimanta", config);
         EXPECT_EQ(config.sDir_book, root);
     }
+}
+
+TEST(CommandLine, AProgramAtTheRootDoublesNoSeparator)
+{
+    const QTemporaryDir folder;
+    const Settings settings(folder.filePath("settings.json"));
+    DataConfig config = Startup_Function::Load_Paths_And_Base_Names(settings, "/");
+    EXPECT_EQ(config.sDir_book, "/KV_Bases");
+    Base_Func_KV::Parse_Command_Line({"/DIR:Data"}, "/", config);
+    EXPECT_EQ(config.sDir_book, "/Data");
+}
+
+TEST(BaseCheck, NamesOnlyTheMissingBase)
+{
+    const QTemporaryDir folder;
+    const DataConfig config{.sDir_book = folder.path(),
+                            .sDir_of_Base = "DB",
+                            .sDbWS = "db101.mdb",
+                            .sDbProd = "db011.MDB",
+                            .sNameBlBase = "bl_base.mdb"};
+    writeFile(folder.filePath("DB/db101.mdb"), "");
+    writeFile(folder.filePath("DB/db011.mdb"), "");
+    EXPECT_EQ(Start_UP::Check_Bases(config),
+              QStringList{"отсутствует база блюд - " + folder.filePath("DB/bl_base.mdb")});
 }
 
 TEST_F(StartUp, OpensAccessBasesWithoutChangingThem)

@@ -23,8 +23,17 @@ struct Utilities : testing::Test {
 
 TEST_F(Utilities, ACompositeYieldIsTheSumOfItsParts)
 {
-    for (const auto& [yield, grams] : std::map<QString, double>{
-             {"150/50", 200}, {"150\\50", 200}, {"1,5/2", 3.5}, {"150/", 150}, {"", 0}, {"150/abc/30", 30}})
+    for (const auto& [yield, grams] : std::map<QString, double>{{"150/50", 200},
+                                                                {"150\\50", 200},
+                                                                {"1,5/2", 3.5},
+                                                                {"150/", 150},
+                                                                {"", 0},
+                                                                {"/", 0},
+                                                                {"abc/50", 50},
+                                                                {"150/abc", 0},
+                                                                {"150/abc/30", 30},
+                                                                {" 150 / 50 ", 200},
+                                                                {"1.5/2", 2}})
         EXPECT_EQ(Base_Func_KV::Sum_Out(yield), grams) << qPrintable(yield);
 }
 
@@ -34,7 +43,10 @@ TEST_F(Utilities, MoneyTextCarriesKopecksAndHasOneSign)
                                                                 {0.125, "0 руб. 12 коп."},
                                                                 {12.996, "13 руб. 0 коп."},
                                                                 {-0.5, "-0 руб. 50 коп."},
-                                                                {-0.001, "0 руб. 0 коп."}})
+                                                                {-0.001, "0 руб. 0 коп."},
+                                                                {0, "0 руб. 0 коп."},
+                                                                {100, "100 руб. 0 коп."},
+                                                                {1234567.89, "1234567 руб. 89 коп."}})
         EXPECT_EQ(Function::Format_Rub_Kop(settings, amount, false), text);
 
     settings.save("Calc", "sShortRub", "₽");
@@ -45,7 +57,11 @@ TEST_F(Utilities, NamesMonthsAndWeekdays)
 {
     EXPECT_EQ(Base_Func_KV::Get_Month_Name(12, false, true), "декабря");
     EXPECT_EQ(Base_Func_KV::Get_Month_Name(3, true, false), "Март");
+    EXPECT_EQ(Base_Func_KV::Get_Month_Name(1, false, true), "января");
+    EXPECT_EQ(Base_Func_KV::Get_Month_Name(5, false, false), "май");
     EXPECT_EQ(Base_Func_KV::Get_Month_Name(13, true, false), "");
+    EXPECT_EQ(Base_Func_KV::Get_Month_Name(0, false, false), "");
+    EXPECT_EQ(Function::Get_Week_Day_Name(0, false), "н/д");
     EXPECT_EQ(Function::Get_Week_Day_Name(7, false), "воскресенье");
     EXPECT_EQ(Function::Get_Week_Day_Name(8, true), "Н/д");
 }
@@ -69,6 +85,13 @@ TEST_F(Utilities, KeysGiveTheirNumbersBack)
     EXPECT_EQ(Get_First_Index("bbl0002_x.mdb"), 2);
     EXPECT_EQ(Get_Tail_Index("lst7"), 7);
     EXPECT_EQ(Get_Tail_Index("25"), 25);
+    EXPECT_EQ(Format_Index(0) + Format_Index(7) + Format_Index(123), "000000070123");
+    EXPECT_EQ(Get_First_Index("") + Get_First_Index("0") + Get_Tail_Index(""), 0);
+    EXPECT_EQ(Get_First_Index("mmn0003"), 3);
+    EXPECT_EQ(Get_Tail_Index("smn00030004"), 4);
+    EXPECT_TRUE(Is_Bld_Key(u"bld00010002"));
+    EXPECT_FALSE(Is_Bld_Key(u"BLD0001") || Is_Bld_Key(u"bl") || Is_Bld_Key(u""));
+    EXPECT_THROW(Get_First_Index("bl"), Error);
 
     EXPECT_THROW(Get_Tail_Index("bbl0002_x.mdb"), Error);
     EXPECT_THAT([] { Format_Index(10000); },
@@ -88,11 +111,27 @@ TEST_F(Utilities, PieceRulesCountGramsAsPieces)
     EXPECT_EQ(pieces.Divide_By_Piece(150, 102), 150);
 
     EXPECT_EQ(pieces.Divide_By_Piece(150, 7), 6) << "the later of two rules holds";
+    EXPECT_EQ(pieces.Convert_To_Pieces(150, 7, false), "6");
     EXPECT_EQ(pieces.Divide_By_Piece(600, 8), 1.5) << "a piece of 0,4 kg";
     EXPECT_EQ(pieces.Convert_To_Pieces(600, 8, false), "1 1/2");
 
     settings.update("Перевод", {}, {"egg", "z", "a", "loaf"});
     EXPECT_FALSE(pieces.Has_Piece_Rule(101));
+    EXPECT_EQ(pieces.Convert_To_Pieces(150, 101, true), std::nullopt);
+
+    settings.save("Перевод", "new", "102;50;1");
+    EXPECT_FALSE(pieces.Has_Piece_Rule(102)) << "the rules are read once in a run";
+    EXPECT_TRUE(pieces.Has_Piece_Rule(101));
+}
+
+TEST_F(Utilities, FractionsAreReduced)
+{
+    for (const auto& [numerator, denominator, text] :
+         {std::tuple{6, 4, "1 1/2"}, {4, 4, "1"}, {0, 5, "0"}, {3, 0, "-1"}, {2, 5, "2/5"}})
+        EXPECT_EQ(Base_Func_KV::Fraction_Text(numerator, denominator), text);
+
+    settings.save("Перевод", "weightless", "9;0;1");
+    EXPECT_EQ(pieces.Convert_To_Pieces(150, 9, true), "-1 шт.");
 }
 
 TEST_F(Utilities, AMalformedPieceRuleIsNamed)
