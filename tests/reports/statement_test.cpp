@@ -46,6 +46,7 @@ TEST_F(StatementTest, SumsEachProductOverAllPortionsInTheOrderOfFirstUse)
 {
     canteen.settings.save(option::Name_Pop, "Столовая № 1");
     countByPiece(2, 40);
+    add({.name = "Вода", .products = {}});
     reports::CalcVedProd(desk, menu, date);
 
     const MemorySheet& statement = office.shownSheet();
@@ -60,6 +61,7 @@ TEST_F(StatementTest, SumsEachProductOverAllPortionsInTheOrderOfFirstUse)
     EXPECT_EQ(statement.number("F7"), 50);
     EXPECT_EQ(statement.number("E8"), 0);
     EXPECT_EQ(menu.dishAt(2).portionsText(), "0");
+    EXPECT_EQ(menu.dishAt(4).portionsText(), "") << "a dish without products is not counted";
     EXPECT_EQ(statement.lastRow(), 8);
     constexpr auto thin = sheet::Line::thin;
     EXPECT_EQ(statement.bordersOf("B6:F8"), (sheet::Borders{thin, thin, thin}));
