@@ -32,26 +32,28 @@ int storedKey(const Settings& settings)
     return key;
 }
 
-char decodeGroup(QStringView group, TextKey key)
-{
-    int number = 0;
-    for (const QChar digit : group) {
-        if (digit < u'0' || digit > u'9')
-            throw Error(ErrorCode::typeMismatch, "В базе блюд вместо кода символа записано не число.");
-        number = number * 10 + (digit.unicode() - u'0');
-    }
-    const int code = number - key.value();
-    if (code < 0 || code > 255)
-        throw Error(ErrorCode::invalidArgument, "В базе блюд записан недопустимый код символа.");
-    return static_cast<char>(code);
-}
-
 QString decode(QStringView stored, TextKey key)
 {
-    QVarLengthArray<char> bytes;
     // A single last character is no group, so the plain "0" that stands for "none" decodes to "".
-    for (qsizetype start = 0; start + 1 < stored.size(); start += groupSize)
-        bytes.append(decodeGroup(stored.sliced(start, std::min(groupSize, stored.size() - start)), key));
+    const qsizetype groups = (stored.size() + groupSize - 2) / groupSize;
+    QVarLengthArray<char, 1024> bytes(std::max<qsizetype>(groups, 0));
+    // A recipe row holds thousands of digits, so they are read without a view of each group.
+    const char16_t* const digits = stored.utf16();
+    for (qsizetype group = 0; group < std::ssize(bytes); ++group) {
+        const qsizetype start = group * groupSize;
+        const qsizetype end = std::min(start + groupSize, stored.size());
+        int number = 0;
+        for (qsizetype at = start; at < end; ++at) {
+            const char16_t digit = digits[at];
+            if (digit < u'0' || digit > u'9')
+                throw Error(ErrorCode::typeMismatch, "В базе блюд вместо кода символа записано не число.");
+            number = number * 10 + (digit - u'0');
+        }
+        const int code = number - key.value();
+        if (code < 0 || code > 255)
+            throw Error(ErrorCode::invalidArgument, "В базе блюд записан недопустимый код символа.");
+        bytes[group] = static_cast<char>(code);
+    }
     return fromWindows1251(bytes);
 }
 

@@ -50,12 +50,29 @@ void readCompositionList(QStringView list, const Scale& scale, clsProds& row)
 {
     if (list.isEmpty())
         return;
-    const QList<QStringView> elements = list.split(listSeparator);
-    const qsizetype count = elementsInLayout(elements.size());
-    if (elements.size() < count)
+    // Split in place: a recipe has one list of some hundred elements in each of its rows. Only the
+    // elements that a layout can use are kept, but all are counted, since their number tells the layout.
+    std::array<QStringView, elementMembers.size()> elements;
+    qsizetype found = 0;
+    for (qsizetype start = 0;;) {
+        qsizetype end = start;
+        while ((end = list.indexOf(listSeparator.front(), end)) >= 0 &&
+               !list.sliced(end).startsWith(listSeparator))
+            ++end;
+        const QStringView element = list.sliced(start, (end < 0 ? list.size() : end) - start);
+        if (found < std::ssize(elements))
+            elements[found] = element;
+        ++found;
+        if (end < 0)
+            break;
+        start = end + listSeparator.size();
+    }
+
+    const qsizetype count = elementsInLayout(found);
+    if (found < count)
         throw Error(ErrorCode::outOfRange,
                     QString("Химический состав компонента «%1» неполон: значений %2 вместо %3.")
-                        .arg(row.FullName, QString::number(elements.size()), QString::number(count)));
+                        .arg(row.FullName, QString::number(found), QString::number(count)));
 
     for (qsizetype i = 0; i < count; ++i) {
         if (elementMembers[i] && !elements[i].isEmpty())

@@ -43,7 +43,7 @@ double ProductPricer::price(int KodProd) const
         price = withStoredMarkup(price, row.Get_Field("Nac"));
     // A unit without a factor is an error even where the price is asked for per unit.
     const db::Value unit = row.Get_Field("EdI");
-    const double factor = unit.isNull() ? 1 : Един_Измерения::Get_Koef(context_, unit.whole());
+    const double factor = unit.isNull() ? 1 : unitFactor(unit.whole());
     price = withPointRule(price, product);
     if (terms_.WithUnitKoef)
         price = factor * price;
@@ -65,6 +65,16 @@ db::RecordSet ProductPricer::priceRows(int KodProd) const
         QString(" AND ID_Sel IN (SELECT ID FROM %1) AND EdI IN (SELECT ID FROM %2)")
             .arg(db::quoted(context_.config.sTable_Client), db::quoted(context_.config.sTbEDI));
     return selectPrices(context_, ofAnySupplier + live, {KodProd});
+}
+
+/// The lines of a dish share a few units, so each unit's factor is read once.
+double ProductPricer::unitFactor(int unit) const
+{
+    if (const auto known = unitFactors_.find(unit); known != unitFactors_.end())
+        return known->second;
+    const double factor = Един_Измерения::Get_Koef(context_, unit);
+    unitFactors_.emplace(unit, factor);
+    return factor;
 }
 
 double ProductPricer::withPointRule(double price, int KodProd) const

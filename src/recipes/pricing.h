@@ -2,6 +2,8 @@
 
 #include "model/context.h"
 
+#include <map>
+
 namespace orimanta {
 
 /// Which of the optional steps a product's price goes through.
@@ -12,8 +14,8 @@ struct PriceTerms {
     bool WithUnitKoef = true; ///< per gram rather than per the unit of the price row
 };
 
-/// Prices products on the same terms. It reads the markups that they share once, so it is made anew
-/// for each command.
+/// Prices products on the same terms. It reads the markups and unit factors that they share once, so it
+/// is made anew for each command.
 class ProductPricer {
 public:
     ProductPricer(const Context& context, const PriceTerms& terms);
@@ -26,11 +28,13 @@ public:
 private:
     db::RecordSet priceRows(int KodProd) const;
     double withPointRule(double price, int KodProd) const;
+    double unitFactor(int unit) const;
 
     const Context& context_;
     PriceTerms terms_;
     double globalMarkup_;
     int pointMarkup_;
+    mutable std::map<int, double> unitFactors_; ///< read, by unit
 };
 
 namespace Продукты {

@@ -38,6 +38,15 @@ TEST_F(Pricing, StacksTheMarkups)
     EXPECT_DOUBLE_EQ(price({.WithUnitKoef = false}), 57.75);
 }
 
+TEST_F(Pricing, OnePricerGivesEachProductTheFactorOfItsOwnUnit)
+{
+    const int milk = addProduct({.fullName = "Молоко"}, {.price = 80, .unit = litre});
+    costingSql("UPDATE dt105 SET Koef = 0.5 WHERE ID = ?", {litre});
+    const ProductPricer pricer(context, {});
+    for (const auto& [product, expected] : {std::pair{turnip, 0.055}, {milk, 40.0}, {turnip, 0.055}})
+        EXPECT_DOUBLE_EQ(pricer.price(product), expected) << product;
+}
+
 TEST_F(Pricing, ThePointsMarkupIsAWholePercent)
 {
     const int point = addPoint("Кафе");

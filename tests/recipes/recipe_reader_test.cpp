@@ -94,6 +94,10 @@ TEST_F(RecipeReader, TheLengthOfACompositionListChoosesItsLayout)
     EXPECT_THAT(landmarks(99), ElementsAre(10, 52, 15, 16, 25));
     for (const int length : {1, 9, 14, 26, 97})
         EXPECT_THAT([&] { landmarks(length); }, FailsWith(ErrorCode::outOfRange)) << length;
+    // A part of a separator inside an element splits nothing.
+    QStringList partial = countingList(13);
+    partial[11] = "<Str<St";
+    EXPECT_EQ(readList(partial).Kl, 10);
 
     QStringList elements = countingList(98);
     elements[40].clear();
