@@ -61,8 +61,9 @@ db::RecordSet ProductPricer::priceRows(int KodProd) const
         return rows;
 
     // The product card does not show a row whose supplier or unit is gone, so nobody can delete it.
+    // A row without a unit has lost nothing: it is priced with the factor 1.
     const QString live =
-        QString(" AND ID_Sel IN (SELECT ID FROM %1) AND EdI IN (SELECT ID FROM %2)")
+        QString(" AND ID_Sel IN (SELECT ID FROM %1) AND (EdI IS NULL OR EdI IN (SELECT ID FROM %2))")
             .arg(db::quoted(context_.config.sTable_Client), db::quoted(context_.config.sTbEDI));
     return selectPrices(context_, ofAnySupplier + live, {KodProd});
 }

@@ -22,7 +22,8 @@ public:
 
     /// The supplier's price with, in this order, the row's markup, the product's markup at the point,
     /// the unit factor, the global markup and the point's own. 0 unless exactly one price row answers;
-    /// among several of any supplier, those whose supplier or unit is gone don't count.
+    /// among several of any supplier, those whose supplier or unit is gone don't count (a row without a
+    /// unit has lost nothing).
     double price(int KodProd) const;
 
 private:

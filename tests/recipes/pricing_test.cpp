@@ -17,7 +17,7 @@ protected:
         return Продукты::Get_Price_Prod(context, turnip, terms);
     }
 
-    void addPriceRow(int supplier, int unit, double roubles) const
+    void addPriceRow(int supplier, const db::Value& unit, double roubles) const
     {
         costingSql("INSERT INTO dt102 (KodProd, ID_Sel, EdI, Price) VALUES (?, ?, ?, ?)",
                    {turnip, supplier, unit, roubles});
@@ -73,6 +73,9 @@ TEST_F(Pricing, NeedsExactlyOneLiveSupplierRow)
 
     costingSql("DELETE FROM dt102 WHERE KodProd = ? AND ID_Sel <> ?", {turnip, gone});
     EXPECT_DOUBLE_EQ(price(), 0.07) << "a lone row counts even without its supplier";
+
+    addPriceRow(market, {}, 90);
+    EXPECT_EQ(price(), 90) << "a row without a unit is live, with the factor 1";
 }
 
 TEST_F(Pricing, Code0IsProduct1)
