@@ -38,15 +38,35 @@ double ProductPricer::price(int KodProd) const
     if (row.Get_Rec_Count() != 1)
         return 0;
 
-    double price = row.Get_Field("Price").number();
-    if (terms_.WithNac)
-        price = withStoredMarkup(price, row.Get_Field("Nac"));
+    double price = supplierPrice(row);
     // A unit without a factor is an error even where the price is asked for per unit.
     const db::Value unit = row.Get_Field("EdI");
     const double factor = unit.isNull() ? 1 : unitFactor(unit.whole());
     price = withPointRule(price, product);
     if (terms_.WithUnitKoef)
         price = factor * price;
+    return withSharedMarkups(price);
+}
+
+std::optional<double> ProductPricer::pointRuleFor(int KodProd, double unitPrice) const
+{
+    const db::RecordSet row = priceRows(KodProd == 0 ? 1 : KodProd);
+    if (row.Get_Rec_Count() != 1)
+        return std::nullopt;
+    // Every step of the chain multiplies, so the rule is the ratio of the wanted price to the rest.
+    const double withoutRule = withSharedMarkups(supplierPrice(row));
+    return divide(unitPrice, withoutRule) * 100 - 100;
+}
+
+double ProductPricer::supplierPrice(const db::RecordSet& row) const
+{
+    const double price = row.Get_Field("Price").number();
+    return terms_.WithNac ? withStoredMarkup(price, row.Get_Field("Nac")) : price;
+}
+
+/// The markups that every product priced at the point goes through last.
+double ProductPricer::withSharedMarkups(double price) const
+{
     return withMarkup(withMarkup(price, globalMarkup_), pointMarkup_);
 }
 

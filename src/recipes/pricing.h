@@ -3,6 +3,7 @@
 #include "model/context.h"
 
 #include <map>
+#include <optional>
 
 namespace orimanta {
 
@@ -25,9 +26,15 @@ public:
     /// among several of any supplier, those whose supplier or unit is gone don't count (a row without a
     /// unit has lost nothing).
     double price(int KodProd) const;
+    /// The markup that the product's rule at the point must carry for price() to come to `unitPrice`
+    /// per unit of its price row, whatever else the price goes through. None where price() finds no
+    /// price row. Throws where the rest of the chain comes to 0, which no markup can raise.
+    std::optional<double> pointRuleFor(int KodProd, double unitPrice) const;
 
 private:
     db::RecordSet priceRows(int KodProd) const;
+    double supplierPrice(const db::RecordSet& row) const;
+    double withSharedMarkups(double price) const;
     double withPointRule(double price, int KodProd) const;
     double unitFactor(int unit) const;
 

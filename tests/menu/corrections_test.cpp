@@ -1,5 +1,8 @@
 #include "composer_fixture.h"
 
+#include "recipes/pricing.h"
+#include "support/files.h"
+
 namespace orimanta::test {
 namespace {
 
@@ -20,6 +23,12 @@ struct Corrections : ComposerTest {
     void correctMeat(const std::optional<QString>& text, const QString& refusal = {})
     {
         answer("Мясо", Qt::Key_Return, "Введите новую цену за ", text, refusal);
+    }
+
+    /// What meat costs at the point now, as every dish added there is costed.
+    double meatPerKilogram(int point) const
+    {
+        return Продукты::Get_Price_Prod(canteen.context, meat, {.IdReal = point}) * 1000;
     }
 
     double ofMeat(const QString& value, const QString& rows) const
@@ -51,13 +60,48 @@ TEST_F(Corrections, MarkedUpProductGetsOneRuleForThePointOfSale)
     addDish("Вторые", "Рагу");
     correctMeat("600");
     EXPECT_EQ(prompts.last().initial, "550");
-    EXPECT_DOUBLE_EQ(ofMeat("Nac", "ID_Real = 1"), 20);
+    EXPECT_DOUBLE_EQ(meatPerKilogram(Canteen::diningRoom), 600) << "the global markup is not stacked on it";
 
     correctMeat("750");
-    EXPECT_DOUBLE_EQ(ofMeat("Nac", "ID_Real = 1"), 50);
+    EXPECT_DOUBLE_EQ(meatPerKilogram(Canteen::diningRoom), 750);
     EXPECT_EQ(ofMeat("COUNT(*)", "ID_Real = 1 AND EdI = 1 AND [Date] LIKE '2026-03-05%'"), 1);
     EXPECT_EQ(ofMeat("Price", "ID_Sel > 0"), 500);
     EXPECT_THAT(shownDishes(), ElementsAre("Рагу [77,20] [100]"));
+}
+
+TEST_F(Corrections, ACorrectedPriceHoldsOverEveryMarkupBeneathIt)
+{
+    writeFile(canteen.config.templatePath("calc.xlt"), {});
+    canteen.settings.update("Calc", {{"GlobalNac", "10"}, {"dKoefPrice", "1000"}});
+    const int cafe = canteen.addPoint("Кафе", 5);
+    canteen.addMarkup(meat, cafe, 30);
+    canteen.context.costingBase().execute("UPDATE dt102 SET Nac = 20 WHERE KodProd = ? AND ID_Sel > 0",
+                                          {meat});
+    open();
+    press(points(), Qt::Key_End);
+    ASSERT_EQ(points()->currentText(), "Кафе");
+    addDish("Вторые", "Рагу");
+    correctMeat("1000");
+    addDish("Первые", "Борщ");
+
+    EXPECT_NEAR(meatPerKilogram(cafe), 1000, 1e-9);
+    EXPECT_EQ(ofMeat("COUNT(*)", QString("ID_Real = %1").arg(cafe)), 1);
+    const MenuProdLine& corrected = menu.productLines(1).Item(1);
+    const MenuProdLine& addedLater = menu.productLines(2).Item(2);
+    for (const MenuProdLine* line : {&corrected, &addedLater})
+        EXPECT_NEAR(line->cost() / line->Brutto * 1000, 1000, 1e-9) << line->FullName.toStdString();
+
+    save();
+    const QString saved = QString("FROM Menu WHERE KodProd = %1").arg(meat);
+    EXPECT_EQ(number("SELECT COUNT(*) " + saved), 2);
+    EXPECT_NEAR(number("SELECT MIN(Price / Brutto * 1000) " + saved), 1000, 1e-9);
+    EXPECT_NEAR(number("SELECT MAX(Price / Brutto * 1000) " + saved), 1000, 1e-9);
+
+    selectInMenu("Борщ");
+    pickFromPopup(tree(), {"Экспорт калькуляции", "Excel"});
+    const MemorySheet card = office.shown().back().sheet();
+    ASSERT_EQ(card.text("B9"), "Мясо");
+    EXPECT_NEAR(card.number("J9"), 1000, 1e-9);
 }
 
 TEST_F(Corrections, PriceIsPerTheUnitThatThePromptNames)

@@ -38,6 +38,24 @@ TEST_F(Pricing, StacksTheMarkups)
     EXPECT_DOUBLE_EQ(price({.WithUnitKoef = false}), 57.75);
 }
 
+TEST_F(Pricing, APointRuleIsWorkedOutForTheWholeChain)
+{
+    const int point = addPoint("Кафе", 2.5);
+    addMarkup(turnip, point, 90);
+    settings.save(option::GlobalNac, "5");
+    const ProductPricer pricer(context, {.IdReal = point});
+
+    const std::optional<double> rule = pricer.pointRuleFor(turnip, 80);
+    ASSERT_TRUE(rule);
+    costingSql("UPDATE dt102 SET Nac = ? WHERE KodProd = ? AND ID_Real = ?", {*rule, turnip, point});
+    EXPECT_DOUBLE_EQ(pricer.price(turnip) * 1000, 80) << "per kilogram, as the price row counts";
+
+    costingSql("UPDATE dt102 SET Price = 0 WHERE KodProd = ? AND ID_Sel > 0", {turnip});
+    EXPECT_THAT([&] { pricer.pointRuleFor(turnip, 80); }, FailsWith(ErrorCode::divisionByZero));
+    addPriceRow(1, kilogram, 60);
+    EXPECT_EQ(pricer.pointRuleFor(turnip, 80), std::nullopt);
+}
+
 TEST_F(Pricing, OnePricerGivesEachProductTheFactorOfItsOwnUnit)
 {
     const int milk = addProduct({.fullName = "Молоко"}, {.price = 80, .unit = litre});

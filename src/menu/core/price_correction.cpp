@@ -1,5 +1,6 @@
 #include "menu/core/price_correction.h"
 
+#include "recipes/pricing.h"
 #include "util/regional.h"
 
 #include <cmath>
@@ -82,7 +83,7 @@ void ProductPriceCorrection::store(double price) const
         return;
     }
 
-    const double markup = divide(price, supply_.price) * 100 - 100;
+    const double markup = ruleMarkup(price);
     if (rule.onRow())
         rule.Edit_Rec();
     else
@@ -93,6 +94,17 @@ void ProductPriceCorrection::store(double price) const
     rule.Set_Field_Value("Nac", markup);
     rule.Set_Field_Value("Date", dateText(context_.clock.today()));
     rule.Update_Rec();
+}
+
+/// The rule stands among the other markups that pricing stacks, so it is worked out from the product's
+/// present pricing at the point: the price then holds for every dish costed there later.
+double ProductPriceCorrection::ruleMarkup(double price) const
+{
+    const ProductPricer pricer(context_, {.IdReal = pointOfSale_});
+    if (const std::optional<double> markup = pricer.pointRuleFor(product_, price))
+        return *markup;
+    // Pricing finds no single price of the product, so the supplier's price is all there is to go by.
+    return divide(price, supply_.price) * 100 - 100;
 }
 
 double ProductPriceCorrection::newCost(const MenuProdLine& line, double price) const

@@ -33,6 +33,7 @@ private:
     ProductPriceCorrection(const Context& context, const MenuProdLine& line, int pointOfSale, Supply supply);
 
     void store(double price) const;
+    double ruleMarkup(double price) const;
     double newCost(const MenuProdLine& line, double price) const;
 
     const Context& context_;
