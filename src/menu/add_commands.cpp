@@ -146,10 +146,12 @@ void AddCommands::showAdded(std::optional<int> lastDish)
 {
     const QString place = ui_.trvMenu->selectedKey();
     composer_.showMenu();
-    if (lastDish)
-        ui_.trvMenu->selectDish(*lastDish);
-    else
+    if (!lastDish) {
+        // The point stays as the menu leaves it: an empty menu may still be made for another one.
         ui_.trvMenu->select(ui_.trvMenu->node(place));
+        return;
+    }
+    ui_.trvMenu->selectDish(*lastDish);
     ui_.cboReal->setEnabled(false);
 }
 

@@ -95,6 +95,21 @@ TEST_F(Adding, DishWithoutLinesIsNamedAtEveryRebuildAndCostsNothing)
                 ElementsAre("Пустое [0,00] [100]", "Уха [30,00] [200]", "Борщ [29,00] [250/10]"));
 }
 
+TEST_F(Adding, AnAddThatPutsNoDishInLeavesThePointFree)
+{
+    canteen.addCollection("Пустые", {{"Вода", "200", {}}});
+    canteen.restart();
+    open();
+    prompts.expectMessage("В блюде нет продуктов!\nДобавление невозможно");
+    addDish("Пустые", "Вода");
+    EXPECT_TRUE(prompts.allShown());
+    EXPECT_FALSE(menu.hasDishes());
+    EXPECT_TRUE(points()->isEnabled());
+
+    addDish("Первые", "Уха");
+    EXPECT_FALSE(points()->isEnabled());
+}
+
 TEST_F(Adding, ProductNodeAddsItsDishWithTheMarkupJustTyped)
 {
     open();
