@@ -12,7 +12,7 @@ TextBox::TextBox(Typing typing, QWidget* parent) : QLineEdit(parent), typing_(ty
 
 bool TextBox::admits(QChar character) const
 {
-    if (typing_ == Typing::text || !character.isPrint())
+    if (typing_ == Typing::text || typing_ == Typing::uncheckedNumber || !character.isPrint())
         return true;
     if (character == '-')
         return typing_ == Typing::signedNumber;
@@ -21,13 +21,19 @@ bool TextBox::admits(QChar character) const
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    // The keypad's decimal key gives a point in some layouts, and dropping it would turn 1.5 into 15.
-    if (typing_ != Typing::text && event->text() == "." && event->modifiers().testFlag(Qt::KeypadModifier)) {
-        insert(",");
+    const bool shortcut = event->modifiers().testFlag(Qt::ControlModifier);
+    if (shortcut || typing_ == Typing::text)
+        return QLineEdit::keyPressEvent(event);
+    // Many keyboards, the keypad's among them, give a full stop for the decimal key, and dropping
+    // it would store 12.5 as 125.
+    if (event->text().contains('.')) {
+        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(),
+                        QString(event->text()).replace('.', ','), event->isAutoRepeat(), event->count());
+        TextBox::keyPressEvent(&comma);
+        event->setAccepted(comma.isAccepted());
         return;
     }
-    const bool shortcut = event->modifiers().testFlag(Qt::ControlModifier);
-    if (shortcut || std::ranges::all_of(event->text(), [this](QChar typed) { return admits(typed); }))
+    if (std::ranges::all_of(event->text(), [this](QChar typed) { return admits(typed); }))
         QLineEdit::keyPressEvent(event);
 }
 

@@ -4,8 +4,15 @@
 
 namespace orimanta {
 
-/// Which characters can be typed. Pasted text is not filtered: whoever reads the box checks it.
-enum class Typing { text, number, signedNumber, yield };
+/// Which characters can be typed. In every kind that takes a number a typed full stop enters as the
+/// decimal comma. Pasted text is not filtered: whoever reads the box checks it.
+enum class Typing {
+    text,
+    number,          ///< digits and ","
+    signedNumber,    ///< digits, "," and "-"
+    yield,           ///< digits, "," and the separators "/" and "\"
+    uncheckedNumber, ///< a number that is checked only when it is read, so that anything may be typed
+};
 
 /// What the user is told when that check finds no number.
 inline constexpr const char* numberWanted = "Укажите числовое значение!";

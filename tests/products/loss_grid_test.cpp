@@ -40,10 +40,10 @@ TEST_F(CardLosses, GoesFromTheStandardValueToVariantsAndBack)
 
     pickFromPopup(losses(), {"Добавить"});
     EXPECT_THAT(shown(losses()), ElementsAre("потери|90,00", "очистка|100"));
-    editCell(losses(), 1, 1, "72,5");
+    editCell(losses(), 1, 1, "65.5");
     removeRow(0);
-    EXPECT_THAT(shown(losses()), ElementsAre("(стандартн.)|72,50"));
-    EXPECT_EQ(fields("[Список1], [Список2], Out"), "||72,5");
+    EXPECT_THAT(shown(losses()), ElementsAre("(стандартн.)|65,50"));
+    EXPECT_EQ(fields("[Список1], [Список2], Out"), "||65,5");
 }
 
 TEST_F(CardLosses, HoldsTwelveVariantsAndClosesTheGapOfADeletedOne)

@@ -107,7 +107,7 @@ TEST_F(OptionsWindow, OnlyNumbersAreStoredAsPercentages)
     press(control(*form, "cNDS"), Qt::Key_Space);
 
     for (const QString key : {"dNDS", "GlobalNac"}) {
-        retype(line(key), "1б2,5");
+        retype(line(key), "1б2.5");
         EXPECT_EQ(stored(key), "12,5");
         leaveBox();
         EXPECT_EQ(stored(key), "12,50");

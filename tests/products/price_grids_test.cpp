@@ -38,7 +38,7 @@ TEST_F(CardPrices, ACommitWritesOnlyItsOwnField)
     EXPECT_THAT(priceRows(), ElementsAre("1|0,125|3,333|2|null|null"))
         << "looking into a cell must not round it";
 
-    editCell(prices(), 0, priceColumn, "-12.,5");
+    editCell(prices(), 0, priceColumn, "-12.5");
     editCell(prices(), 0, markupColumn, "");
     EXPECT_THAT(priceRows(), ElementsAre("1|12,5|0|2|null|null"));
     EXPECT_THAT(shown(prices()), ElementsAre("12,5||л'"));

@@ -81,7 +81,7 @@ TEST_F(Points, EachEntryActsOnItsOwnPointWhateverItsName)
     EXPECT_TRUE(markup()->hasFocus());
     select(1);
     EXPECT_EQ(markup()->text(), "7,5");
-    retype(markup(), "12,5");
+    retype(markup(), "12.5");
     select(2);
     EXPECT_EQ(markup()->text(), "0");
     rename(2, "Бар \"О'Нил\"");

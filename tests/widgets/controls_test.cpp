@@ -18,9 +18,10 @@ TEST_F(Controls, ATextBoxTakesOnlyItsCharactersAndIsTypedOverOnFocus)
 {
     showActive(window);
     for (const auto& [typing, expected] : {std::pair{Typing::text, "-1,5/2\\3.я"},
-                                           {Typing::number, "1,523"},
-                                           {Typing::signedNumber, "-1,523"},
-                                           {Typing::yield, "1,5/2\\3"}}) {
+                                           {Typing::number, "1,523,"},
+                                           {Typing::signedNumber, "-1,523,"},
+                                           {Typing::yield, "1,5/2\\3,"},
+                                           {Typing::uncheckedNumber, "-1,5/2\\3,я"}}) {
         auto* box = window.make<TextBox>("box", typing);
         box->setText("999");
         box->show();

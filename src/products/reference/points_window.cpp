@@ -31,7 +31,7 @@ fReal::fReal(Context& context)
                                .listName = "lReal",
                                .proposedName = "точка реализации",
                                .renameTitle = "Точки реализации"}),
-      points_(Activate_Base(context)), tNac_(make<TextBox>("tNac"))
+      points_(Activate_Base(context)), tNac_(make<TextBox>("tNac", Typing::uncheckedNumber))
 {
     addMarkupBox();
     onEvent(this, &fReal::selectionChanged, "lReal_Click", [this] { showMarkup(); });
