@@ -69,8 +69,9 @@ void CorrectionCommands::askProductPrice(const TreeNode* product)
     if (!correction)
         return refuse("Продукт не найден в базе цен!");
 
-    const auto answer = prompts_.input("Введите новую цену за " + correction->unitName(),
-                                       "Корректировка цены в меню", numberText(correction->currentPrice()));
+    const auto answer =
+        prompts_.input("Введите новую цену за " + correction->unitName(), "Корректировка цены в меню",
+                       numberText(correction->currentPrice()), Answer::number);
     const std::optional<double> price = parseNumber(answer.value_or(QString()));
     if (!price)
         return refuse("Необходимо указать число!");
@@ -88,9 +89,10 @@ void CorrectionCommands::askDishPrice(int storeIndex)
     const Context& context = composer_.context;
     const double current =
         Function::Calc_Price_Bludo(context, menu_, storeIndex, menu_.dishAt(storeIndex).markup());
-    const QString answer =
-        prompts_.input("Введите стоимость готового изделия:", "Корректировка цены", fixedText(current, 2))
-            .value_or(QString());
+    const QString answer = prompts_
+                               .input("Введите стоимость готового изделия:", "Корректировка цены",
+                                      fixedText(current, 2), Answer::number)
+                               .value_or(QString());
     if (answer.isEmpty())
         return;
     const std::optional<double> price = parseNumber(answer);
@@ -112,7 +114,8 @@ void CorrectionCommands::askYield(int storeIndex)
     if (current == 0)
         return prompts_.message(wrongYield, Icon::critical);
 
-    const auto answer = prompts_.input("Введите новый выход", programTitle, numberText(current));
+    const auto answer =
+        prompts_.input("Введите новый выход", programTitle, numberText(current), Answer::number);
     const double grams = Base_Func_KV::Sum_Out(answer.value_or(QString()));
     if (grams == 0)
         return;

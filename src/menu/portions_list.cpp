@@ -47,7 +47,8 @@ void PortionsList::askPortions()
         return;
 
     const PortionRow row = rows_[indexOfTopLevelItem(selectedItems().first())];
-    if (const auto answer = prompts_.input("Введите количество порций:", "Расчет продуктов", "1")) {
+    if (const auto answer =
+            prompts_.input("Введите количество порций:", "Расчет продуктов", "1", Answer::number)) {
         setPortions(menu_, row, *answer);
         rows_ = portionRows(menu_);
         for (int index = 0; index < topLevelItemCount(); ++index)

@@ -13,6 +13,9 @@ inline constexpr const char* vendorTitle = "Ковенто";
 
 enum class Icon { none, information, question, warning, critical };
 
+/// What an input box asks for. A full stop typed where a number is asked for enters as the decimal comma.
+enum class Answer { text, number };
+
 /// Every box that waits for the user. Lines of a text are separated by "\n".
 class Prompts {
 public:
@@ -25,7 +28,7 @@ public:
                           const QString& title = programTitle) = 0;
     /// No value for Cancel.
     virtual std::optional<QString> input(const QString& text, const QString& title = programTitle,
-                                         const QString& initial = {}) = 0;
+                                         const QString& initial = {}, Answer answer = Answer::text) = 0;
     /// The chosen folder, or "" for Cancel.
     virtual QString Browse_For_Folder(const QString& title) = 0;
 };

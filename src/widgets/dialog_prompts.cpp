@@ -1,9 +1,12 @@
 #include "widgets/dialog_prompts.h"
 
+#include "widgets/text_box.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace orimanta {
@@ -56,12 +59,15 @@ bool DialogPrompts::question(const QString& text, Icon icon, const QString& titl
     return showBox(text, icon, title, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<QString> DialogPrompts::input(const QString& text, const QString& title, const QString& initial)
+std::optional<QString> DialogPrompts::input(const QString& text, const QString& title, const QString& initial,
+                                            Answer answer)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(QString(text).replace('&', "&&"));
     dialog.setTextValue(initial);
+    if (answer == Answer::number)
+        typeFullStopAsComma(dialog.findChild<QLineEdit*>());
     auto* label = dialog.findChild<QLabel*>();
     label->setTextFormat(Qt::PlainText);
     // The title shares its bar with an icon and buttons, and is often longer than the question.

@@ -2,13 +2,48 @@
 
 #include "util/yields.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 
 namespace orimanta {
 
-TextBox::TextBox(Typing typing, QWidget* parent) : QLineEdit(parent), typing_(typing) {}
+namespace {
+
+class FullStopAsComma : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier) || !key->text().contains('.'))
+            return false;
+        // Sent as a typed comma, it meets the box's own filter and its undo as any keystroke does.
+        QKeyEvent comma(key->type(), Qt::Key_Comma, key->modifiers(), QString(key->text()).replace('.', ','),
+                        key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(watched, &comma);
+        event->setAccepted(comma.isAccepted());
+        return true;
+    }
+};
+
+} // namespace
+
+void typeFullStopAsComma(QLineEdit* box)
+{
+    box->installEventFilter(new FullStopAsComma(box));
+}
+
+TextBox::TextBox(Typing typing, QWidget* parent) : QLineEdit(parent), typing_(typing)
+{
+    if (typing != Typing::text)
+        typeFullStopAsComma(this);
+}
 
 bool TextBox::admits(QChar character) const
 {
@@ -22,18 +57,7 @@ bool TextBox::admits(QChar character) const
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const bool shortcut = event->modifiers().testFlag(Qt::ControlModifier);
-    if (shortcut || typing_ == Typing::text)
-        return QLineEdit::keyPressEvent(event);
-    // Many keyboards, the keypad's among them, give a full stop for the decimal key, and dropping
-    // it would store 12.5 as 125.
-    if (event->text().contains('.')) {
-        QKeyEvent comma(event->type(), Qt::Key_Comma, event->modifiers(),
-                        QString(event->text()).replace('.', ','), event->isAutoRepeat(), event->count());
-        TextBox::keyPressEvent(&comma);
-        event->setAccepted(comma.isAccepted());
-        return;
-    }
-    if (std::ranges::all_of(event->text(), [this](QChar typed) { return admits(typed); }))
+    if (shortcut || std::ranges::all_of(event->text(), [this](QChar typed) { return admits(typed); }))
         QLineEdit::keyPressEvent(event);
 }
 

@@ -17,6 +17,10 @@ enum class Typing {
 /// What the user is told when that check finds no number.
 inline constexpr const char* numberWanted = "Укажите числовое значение!";
 
+/// Makes a full stop typed into a line of input enter as the decimal comma. Many keyboards, the
+/// keypad's among them, give a full stop for the decimal key, and dropping it would store 12.5 as 125.
+void typeFullStopAsComma(QLineEdit* box);
+
 /// A line of input that selects its whole text when it gets the focus.
 class TextBox : public QLineEdit {
     Q_OBJECT

@@ -44,7 +44,7 @@ bool AgreeableUser::question(const QString& text, Icon icon, const QString& titl
     return true;
 }
 
-std::optional<QString> AgreeableUser::input(const QString& text, const QString& title, const QString&)
+std::optional<QString> AgreeableUser::input(const QString& text, const QString& title, const QString&, Answer)
 {
     message(text, Icon::none, title);
     return "Да";

@@ -12,7 +12,7 @@ class AgreeableUser final : public Prompts {
 public:
     void message(const QString& text, Icon, const QString&) override;
     bool question(const QString& text, Icon, const QString&) override;
-    std::optional<QString> input(const QString& text, const QString&, const QString&) override;
+    std::optional<QString> input(const QString& text, const QString&, const QString&, Answer) override;
     QString Browse_For_Folder(const QString& title) override;
 
     QStringList boxes;

@@ -46,6 +46,7 @@ TEST_F(Corrections, UnmarkedProductGetsANewSupplierPriceInEveryDish)
 
     EXPECT_EQ(prompts.last().text, "Введите новую цену за кг");
     EXPECT_EQ(prompts.last().initial, "500");
+    EXPECT_EQ(prompts.last().answer, Answer::number);
     EXPECT_THAT(shownDishes(),
                 ElementsAre("Борщ [34,00] [250/10]", "Рагу [62,00] [100]", "Уха [30,00] [200]"));
     EXPECT_THAT(shownDishes(2), ElementsAre("Рагу [62,00] [100]"));
@@ -161,6 +162,7 @@ TEST_F(Corrections, DishSellsForTheTypedPriceWithVat)
     answer("Уха", Qt::Key_Return, prompt, std::nullopt);
     answer("Уха", Qt::Key_Return, prompt, "70,8");
     EXPECT_EQ(prompts.last().initial, "35,40");
+    EXPECT_EQ(prompts.last().answer, Answer::number);
     EXPECT_EQ(selectedText(), "Уха [70,80] [200]");
     EXPECT_NEAR(menu.dish(1, 1).markup(), 100, 1e-9);
 
@@ -181,6 +183,7 @@ TEST_F(Corrections, NewYieldScalesLinesTheirYieldsAndTheComposition)
     answer("Борщ", Qt::Key_Space, prompt, "500/20");
 
     EXPECT_EQ(prompts.last().initial, "260");
+    EXPECT_EQ(prompts.last().answer, Answer::number);
     EXPECT_THAT(shownDishes(), ElementsAre("Борщ [58,00] [520]"));
     EXPECT_EQ(menu.dish(1, 1).compositionText(), "белки - 24,6 г, жиры - 8,0 г, калорийность - 412 ккал.");
     const MenuProdLine& line = menu.productLines(1).Item(2);

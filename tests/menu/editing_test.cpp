@@ -159,6 +159,7 @@ TEST_F(Editing, PortionsGoToADishOrToItsWholeVariant)
     doubleClickItem(list, "Борщ");
     EXPECT_THAT(itemTexts(list, 1), ElementsAre("", "2,5", "2,5", "1", "", ""));
     EXPECT_EQ(menu.dish(1, 1).portions(), 2.5);
+    EXPECT_EQ(prompts.last().answer, Answer::number);
 }
 
 TEST_F(Editing, PortionsListThatNoLongerMatchesIsRebuiltInsteadOfEdited)

@@ -39,9 +39,9 @@ bool ScriptedPrompts::question(const QString& text, Icon icon, const QString& ti
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& text, const QString& title,
-                                              const QString& initial)
+                                              const QString& initial, Answer answer)
 {
-    return show("input", {text, Icon::none, title, initial});
+    return show("input", {text, Icon::none, title, initial, answer});
 }
 
 QString ScriptedPrompts::Browse_For_Folder(const QString& title)

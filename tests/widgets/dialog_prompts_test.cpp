@@ -69,6 +69,17 @@ TEST_F(Dialogs, AnEmptyInputIsNotCancel)
     EXPECT_EQ(prompts.input("Выход", "Меню", "150"), std::nullopt);
 }
 
+TEST_F(Dialogs, AFullStopTypedWhereANumberIsAskedForIsTheDecimalComma)
+{
+    for (const auto& [answer, expected] : {std::pair{Answer::number, "2,5"}, {Answer::text, "2.5"}}) {
+        Dialogs::answer([](QDialog& box) {
+            retype(box.findChild<QLineEdit*>(), "2.5");
+            press(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(prompts.input("Введите количество порций:", "Меню", "1", answer), expected);
+    }
+}
+
 TEST_F(Dialogs, TheFolderDialogGivesTheTypedFolderOrNothing)
 {
     const QTemporaryDir folder;

@@ -28,7 +28,7 @@ bool RandomUser::question(const QString& text, Icon, const QString&)
     return yes;
 }
 
-std::optional<QString> RandomUser::input(const QString& text, const QString&, const QString& initial)
+std::optional<QString> RandomUser::input(const QString& text, const QString&, const QString& initial, Answer)
 {
     lookAt(text);
     if (dice_.chance(10))
