@@ -15,9 +15,9 @@ struct CellValue {
     QVariant id{};
 };
 
-/// How the cells of a column are edited. Enter, a double click or a typed character, which is not
-/// passed on, opens the editor. Enter and Tab commit, as does a pick from the opened drop-down list;
-/// Esc, a click elsewhere and Enter on an untouched text cancel.
+/// How the cells of a column are edited. Enter, a double click or a typed character opens the editor;
+/// a text editor takes the character in place of the cell's text. Enter and Tab commit, as does a pick from
+/// the opened drop-down list; Esc, a click elsewhere and Enter on an untouched text cancel.
 struct CellEditor {
     QString name{}; ///< the editor's object name, and the block that its error boxes name
     Typing typing = Typing::text;

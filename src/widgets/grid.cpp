@@ -4,7 +4,9 @@
 #include "widgets/cell_delegate.h"
 #include "widgets/events.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <numeric>
@@ -233,11 +235,15 @@ void Grid::keyPressEvent(QKeyEvent* event)
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint();
     if (!typed)
         return QTableWidget::keyPressEvent(event);
-    // A character opens the cell's editor, which starts from the cell's text: the character is
-    // not taken into it. Nor does typing jump to another row, where the next Enter would edit the
-    // wrong record.
-    if (!event->isAutoRepeat() && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
-        edit(currentIndex(), EditKeyPressed, nullptr);
+    // A character opens the cell's editor. A text editor takes it in place of the cell's text, as
+    // typed over the cell, so that 12,5 is not stored as 2,5; a list only opens. Nor does typing jump
+    // to another row, where the next Enter would edit the wrong record.
+    if (event->isAutoRepeat() || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        return;
+    if (edit(currentIndex(), EditKeyPressed, nullptr)) {
+        if (auto* box = qobject_cast<QLineEdit*>(indexWidget(currentIndex())))
+            QCoreApplication::sendEvent(box, event);
+    }
 }
 
 void Grid::focusInEvent(QFocusEvent* event)

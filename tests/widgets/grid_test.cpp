@@ -76,7 +76,7 @@ TEST_F(GridTest, AnEditCanBeRefused)
     EXPECT_NE(grid.findChild<TextBox*>("txtEdit"), nullptr);
 }
 
-TEST_F(GridTest, ACharacterOpensTheEditorOfItsCellWithoutBeingTakenIntoIt)
+TEST_F(GridTest, ACharacterOpensTheEditorOfItsCellAndATextEditorTakesIt)
 {
     Grid& grid = makeGrid();
     struct Case {
@@ -93,12 +93,18 @@ TEST_F(GridTest, ACharacterOpensTheEditorOfItsCellWithoutBeingTakenIntoIt)
         EXPECT_EQ(opened ? opened->objectName() : QString(), editor ? editor : "");
         EXPECT_EQ(grid.currentRow(), row) << "typing must not move to another row";
         if (auto* box = qobject_cast<TextBox*>(opened)) {
-            EXPECT_EQ(box->text(), "9,00");
+            EXPECT_EQ(box->text(), "5");
         }
         if (opened)
             press(opened, Qt::Key_Escape);
     }
     EXPECT_TRUE(commits.isEmpty());
+
+    clickCell(&grid, 1, price);
+    type(&grid, "1");
+    type(QApplication::focusWidget(), "2.5");
+    press(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(commits, QStringList{"1:12,5:"}) << "typed over the cell, nothing of it is lost";
 }
 
 TEST_F(GridTest, ADropDownCommitsAChosenEntryWithItsRecord)
