@@ -39,12 +39,24 @@ public:
     {
     }
 
+    /// One that the user is told of in a box of its own, which says all: the command guards, and the
+    /// listings that report a failure and go on, show the description alone rather than wrapped in the
+    /// error box with a module and a code.
+    static Error withOwnBox(ErrorCode code, const QString& description)
+    {
+        Error error(code, description);
+        error.ownBox_ = true;
+        return error;
+    }
+
     ErrorCode code() const { return code_; }
     int number() const { return static_cast<int>(code_); }
     QString description() const { return QString::fromUtf8(what()); }
+    bool hasOwnBox() const { return ownBox_; }
 
 private:
     ErrorCode code_;
+    bool ownBox_ = false;
 };
 
 /// Thrown when the user has chosen to end the program. It is no Error, so it passes every handler

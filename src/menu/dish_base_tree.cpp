@@ -63,10 +63,12 @@ void DishBaseTree::listBases()
         try {
             addBase(base);
         } catch (const Error& error) {
-            Base_Func_KV::Show_Err_Msg(context_.prompts,
-                                       "Не удалось открыть базу блюд: " +
-                                           (base.isEmpty() ? mainBase_ : base) + "\n" + error.description(),
-                                       "frmMenu", "Prepare_Tree_Bl", error.number());
+            if (!showOwnBox(context_.prompts, error))
+                Base_Func_KV::Show_Err_Msg(
+                    context_.prompts,
+                    "Не удалось открыть базу блюд: " + (base.isEmpty() ? mainBase_ : base) + "\n" +
+                        error.description(),
+                    "frmMenu", "Prepare_Tree_Bl", error.number());
         }
     }
 

@@ -107,9 +107,10 @@ std::vector<mDi::Node> mDi::trShowDishes(const Context& context, const QString& 
     try {
         addRecipeNodes(context, Индексы::Get_Tail_Index(collectionKey), nodes);
     } catch (const Error& error) {
-        Base_Func_KV::Show_Err_Msg(context.prompts,
-                                   "Ошибка формирования списка рецептур!\n" + error.description(), "mDishes",
-                                   "trShowDishes", error.number());
+        if (!showOwnBox(context.prompts, error))
+            Base_Func_KV::Show_Err_Msg(context.prompts,
+                                       "Ошибка формирования списка рецептур!\n" + error.description(),
+                                       "mDishes", "trShowDishes", error.number());
     }
     return nodes;
 }

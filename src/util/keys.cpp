@@ -27,8 +27,8 @@ QString Format_Index(int number)
 {
     const QString digits = QString::number(number);
     if (number < 0 || digits.size() > groupLength)
-        throw Error(ErrorCode::overflow,
-                    "Невозможно обработать данное число: " + digits + "\nДлина больше 4");
+        throw Error::withOwnBox(ErrorCode::overflow,
+                                "Невозможно обработать данное число: " + digits + "\nДлина больше 4");
     return digits.rightJustified(groupLength, '0');
 }
 

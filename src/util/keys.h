@@ -6,7 +6,8 @@ namespace orimanta::Индексы {
 
 // Keys of tree nodes and recipe rows: a three-letter prefix and groups of four digits.
 
-/// Throws for a number that four digits don't hold, since the key would lead to another node.
+/// Throws for a number that four digits don't hold, since the key would lead to another node. The
+/// error has a box of its own.
 QString Format_Index(int number);
 
 int Get_First_Index(const QString& key);

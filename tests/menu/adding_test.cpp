@@ -195,6 +195,24 @@ TEST_F(Adding, DishBaseFollowsTheSelectionAndABrokenOneIsLeftOut)
     EXPECT_EQ(recipes()->node("bbl00010001")->text(0), "Проба");
 }
 
+TEST_F(Adding, ABaseOfMoreCollectionsThanAKeyHoldsIsCutWithABoxOfItsOwn)
+{
+    canteen.addDishBase("big.mdb", {"Сборник", {}});
+    const db::Database big(canteen.config.basePath(canteen.bases.storedName(BaseKind::dishes, "big.mdb")),
+                           db::Access::readWrite);
+    big.execute(
+        "WITH RECURSIVE copy(number) AS (SELECT 2 UNION ALL SELECT number + 1 FROM copy WHERE number < "
+        "10000) INSERT INTO Base_ID (BD_Name, BD_Table) SELECT BD_Name, BD_Table FROM Base_ID, copy");
+
+    prompts.expectMessage("Невозможно обработать данное число: 10000");
+    open();
+    EXPECT_EQ(prompts.last().text, "Невозможно обработать данное число: 10000\nДлина больше 4");
+    EXPECT_EQ(prompts.last().title, "Ориманта");
+    EXPECT_THAT(itemTexts(recipes()),
+                ElementsAre("Основная база КВ", "big.mdb", Canteen::additionalDishBase));
+    EXPECT_EQ(recipes()->node("big.mdb")->childCount(), 9999);
+}
+
 TEST_F(Adding, NeedsAPlaceAndALivePointOfSale)
 {
     open();

@@ -78,5 +78,20 @@ TEST_F(DishLists, AFailureIsReportedAndKeepsWhatWasListed)
     }
 }
 
+TEST_F(DishLists, APositionBeyondFourDigitsIsToldInABoxOfItsOwnAndKeepsWhatWasListed)
+{
+    addRecipe("Суп", {header("100")});
+    const QString recipes = db::quoted(table);
+    writableDishBase().execute(
+        "WITH RECURSIVE copy(number) AS (SELECT 2 UNION ALL SELECT number + 1 FROM copy "
+        "WHERE number < 10000) INSERT INTO " +
+        recipes + " SELECT recipe.* FROM " + recipes + " AS recipe, copy");
+
+    prompts.expectMessage("Невозможно обработать данное число: 10000");
+    EXPECT_EQ(mDi::trShowDishes(context, "lst1").size(), 9999u);
+    EXPECT_EQ(prompts.last().text, "Невозможно обработать данное число: 10000\nДлина больше 4");
+    EXPECT_EQ(prompts.last().title, "Ориманта");
+}
+
 } // namespace
 } // namespace orimanta

@@ -94,8 +94,22 @@ TEST_F(Utilities, KeysGiveTheirNumbersBack)
     EXPECT_THROW(Get_First_Index("bl"), Error);
 
     EXPECT_THROW(Get_Tail_Index("bbl0002_x.mdb"), Error);
-    EXPECT_THAT([] { Format_Index(10000); },
-                testing::ThrowsMessage<Error>("Невозможно обработать данное число: 10000\nДлина больше 4"));
+}
+
+TEST_F(Utilities, AKeyNumberBeyondFourDigitsIsReportedInABoxOfItsOwn)
+{
+    const QString text = "Невозможно обработать данное число: 10000\nДлина больше 4";
+    try {
+        Индексы::Format_Index(10000);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        ScriptedPrompts prompts;
+        prompts.expectMessage(text);
+        reportFailure(prompts, error, "mDishes", "trShowDishes");
+        EXPECT_EQ(prompts.last().text, text) << "no module, block or code";
+        EXPECT_EQ(prompts.last().icon, Icon::critical);
+        EXPECT_EQ(prompts.last().title, "Ориманта");
+    }
 }
 
 TEST_F(Utilities, PieceRulesCountGramsAsPieces)
