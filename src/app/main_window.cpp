@@ -17,12 +17,18 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 
 namespace orimanta {
 
 namespace {
+
+QString captionNaming(const QString& base)
+{
+    return "Ориманта [" + base + "]";
+}
 
 template <class Parent>
 QMenu* addMenu(Parent* parent, const QString& name, const QString& caption)
@@ -52,15 +58,24 @@ mdiMain::mdiMain(const ReportContext& reports, ComposedMenu& menu, StatusLabel& 
     addServiceMenus();
     windows_.preferLabelsOver(menuBar());
 
+    // At start-up the caption names the base by its file alone, wherever it lies; a switch names the
+    // base as the switch stores it, with the folder of additional bases in front.
+    const QString& base = context_.config.sDbWS;
+    caption_ = captionNaming(base.mid(base.lastIndexOf(QRegularExpression(R"([\\/])")) + 1));
     Update_Cap();
-    connect(&context_.bases, &BaseSwitcher::switched, this, &mdiMain::Update_Cap);
+    connect(&context_.bases, &BaseSwitcher::switched, this, [this](BaseKind kind) {
+        if (kind == BaseKind::costing) {
+            caption_ = captionNaming(context_.config.sDbWS);
+            Update_Cap();
+        }
+    });
 }
 
 void mdiMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // A maximised window adds its name to the caption that it remembers, which may be of another base.
-    if (event->type() == QEvent::WindowTitleChange && !windowTitle().startsWith(caption()))
+    if (event->type() == QEvent::WindowTitleChange && !windowTitle().startsWith(caption_))
         Update_Cap();
 }
 
@@ -76,14 +91,9 @@ void mdiMain::closeEvent(QCloseEvent* event)
         about_->close();
 }
 
-QString mdiMain::caption() const
-{
-    return "Ориманта [" + context_.config.sDbWS + "]";
-}
-
 void mdiMain::Update_Cap()
 {
-    setWindowTitle(caption());
+    setWindowTitle(caption_);
 }
 
 void mdiMain::addStatusPanel(StatusLabel& status)

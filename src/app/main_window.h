@@ -21,7 +21,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QString caption() const;
     void Update_Cap();
     void addStatusPanel(StatusLabel& status);
     void addBasesMenu();
@@ -41,6 +40,7 @@ private:
     QMdiArea* area_;
     WindowHost windows_;
     QPointer<QWidget> about_;
+    QString caption_;
 };
 
 } // namespace orimanta

@@ -86,6 +86,21 @@ TEST_F(StartUp, OpensAccessBasesWithoutChangingThem)
     EXPECT_TRUE(filesOf(root) == afterFirstStart);
 }
 
+TEST_F(StartUp, TheCaptionNamesTheStoredBaseByItsFileUntilTheCostingBaseIsSwitched)
+{
+    canteen.settings.save(option::dbWS, "dop_calc\\Филиал.mdb");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(main().windowTitle(), "Ориманта [Филиал.mdb]");
+
+    BaseSwitcher& bases = program->context().bases;
+    bases.switchTo(BaseKind::dishes, Canteen::additionalDishBase);
+    EXPECT_EQ(main().windowTitle(), "Ориманта [Филиал.mdb]");
+    bases.switchTo(BaseKind::costing, Canteen::additionalCostingBase);
+    EXPECT_EQ(main().windowTitle(), "Ориманта [dop_calc\\Филиал.mdb]");
+    bases.switchTo(BaseKind::costing, {});
+    EXPECT_EQ(main().windowTitle(), "Ориманта [db101.mdb]");
+}
+
 TEST_F(StartUp, NamesEveryMissingBase)
 {
     const QString folder = canteen.programFolder() + "/none/DB/";

@@ -60,8 +60,9 @@ void Inspector::inspectProgram() const
     EXPECT_FALSE(context.commandRunning);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass was left on";
     // A maximised window adds its own caption.
+    const QString base = context.connections.fileOf(db::ConnSlot::costing);
     EXPECT_EQ(stage_.main().windowTitle().section(" - [", 0, 0),
-              "Ориманта [" + context.connections.fileOf(db::ConnSlot::costing) + "]");
+              "Ориманта [" + (stage_.costingBaseSwitched ? base : base.section('\\', -1)) + "]");
     for (const ChildWindow* window : stage_.windows())
         EXPECT_EQ(stage_.window(window->objectName()), window)
             << "twice: " << qPrintable(window->objectName());

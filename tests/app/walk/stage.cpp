@@ -29,6 +29,10 @@ void Stage::start()
                                                     [](const QString&) {}});
     if (!program->Main())
         throw std::logic_error("the program did not start");
+    costingBaseSwitched = false;
+    QObject::connect(&context().bases, &BaseSwitcher::switched, &main(), [this](BaseKind kind) {
+        costingBaseSwitched = costingBaseSwitched || kind == BaseKind::costing;
+    });
     showActive(main());
 }
 

@@ -30,6 +30,8 @@ public:
     RandomUser user;
     MemoryOffice office;
     std::unique_ptr<Program> program;
+    /// Since the start: the caption then names the base as the switch stores it, not by its file alone.
+    bool costingBaseSwitched = false;
 
 private:
     void addAwkwardDishes();
