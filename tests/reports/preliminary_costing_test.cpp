@@ -182,6 +182,23 @@ TEST_F(PreliminaryCosting, ReloadsAfterABaseSwitch)
     EXPECT_EQ(table(), QStringList());
 }
 
+TEST_F(PreliminaryCosting, ColumnsOpenAtTheirDefaultWidthsAndTheNameColumnFitsTheLongestLabel)
+{
+    canteen.settings.save("fCalcMini", "ном_Visible", "True");
+    canteen.settings.save(option::summ100bl, "Итого");
+    open();
+    for (const auto& [key, width] :
+         {std::pair{"ном", 200}, {"сыр", 300}, {"нор", 200}, {"цен", 200}, {"сум", 200}})
+        EXPECT_EQ(grid()->columnWidth(columnOf(key)), width) << key;
+
+    const QString longLabel = "Общая стоимость сырьевого набора на 100 блюд с доставкой в столовую";
+    canteen.settings.save(option::summ100bl, longLabel);
+    open();
+    QFont bold = grid()->font();
+    bold.setBold(true);
+    EXPECT_GT(grid()->columnWidth(columnOf("сыр")), QFontMetrics(bold).horizontalAdvance(longLabel));
+}
+
 TEST_F(PreliminaryCosting, OpensWideEnoughAndKeepsTheColumnsAsTheUserLeftThem)
 {
     open();

@@ -13,7 +13,7 @@ namespace {
 enum Column { numberColumn, nameColumn, normColumn, priceColumn, sumColumn };
 
 constexpr int nameWidth = 300;
-constexpr int amountWidth = 100;
+constexpr int amountWidth = 200;
 constexpr int amountDecimals = 3;
 
 } // namespace
