@@ -23,3 +23,15 @@ function(orimanta_tests name)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${seconds})
 endfunction()
+
+# orimanta_test_on_x(<name> <test>)
+# Runs one case of <name>_tests once more on an X display. Qt binds some keys by platform, and the
+# offscreen platform of the other runs binds keys that X does not.
+function(orimanta_test_on_x name test)
+    add_test(NAME ${name}.onX.${test}
+             COMMAND xvfb-run --auto-servernum env ORIMANTA_TEST_PLATFORM=xcb $<TARGET_FILE:${name}_tests>
+                     --gtest_filter=${test})
+    # A filter that finds no case fails too.
+    set_tests_properties(${name}.onX.${test} PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test\\."
+                                                        TIMEOUT 300)
+endfunction()

@@ -3,6 +3,7 @@
 #include "widgets/events.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 namespace orimanta {
 
@@ -41,6 +42,13 @@ ChildWindow* WindowHost::adopt(const std::function<ChildWindow*()>& create)
     frame->setWindowIcon(window->windowIcon());
     // A frame that Tab has passed through no longer gives the focus back to the control that had it.
     frame->setFocusPolicy(Qt::ClickFocus);
+    // Ctrl+F4 is the key that people who keep several windows open are used to, and not every platform
+    // gives the frame's close item that key beside Ctrl+W. A second binding of it would leave the key
+    // ambiguous, and then it would do nothing. Like the close button, it lets the window store what is
+    // being typed in it.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(closeKey))
+        new QShortcut(closeKey, frame, frame, &QMdiSubWindow::close, Qt::WidgetWithChildrenShortcut);
     frame->hide();
     return window;
 }

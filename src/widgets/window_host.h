@@ -8,6 +8,7 @@
 namespace orimanta {
 
 /// Keeps at most one window of each class in the main window's area. A closed window is deleted.
+/// Ctrl+F4, like Ctrl+W, closes the active one.
 class WindowHost {
 public:
     WindowHost(Context& context, QMdiArea& area);

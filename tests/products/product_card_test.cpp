@@ -1,4 +1,5 @@
 #include "card_fixture.h"
+#include "widgets/window_host.h"
 
 #include <QLabel>
 #include <QTest>
@@ -135,6 +136,22 @@ TEST_F(ProductCard, StoresANameForTheProductThatItWasTypedFor)
     retype(shortName(), "М.");
     card->close();
     EXPECT_THAT(storedNames(), ElementsAre("Репа 'Петровская'|Репа", "Молоко|Мол.", "Масло|М."));
+}
+
+TEST_F(ProductCard, ClosingByKeyStoresTheNameBeingTyped)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    showActive(area);
+    WindowHost host(canteen.context, area);
+    for (const auto& [key, name] : {std::pair{Qt::Key_F4, "Репа ранняя"}, {Qt::Key_W, "Репа поздняя"}}) {
+        QLineEdit* typed = control<QLineEdit>(*host.show<frmProdNew>(), "txtFN");
+        retype(typed, name);
+        press(typed, key, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(host.find<frmProdNew>(), nullptr);
+        EXPECT_EQ(storedNames().first(), QString(name) + "|Репа");
+    }
 }
 
 TEST_F(ProductCard, ARefusedNameDoesNotHoldBackTheOther)

@@ -133,6 +133,30 @@ TEST_F(Hosted, ClosingAWindowReturnsToTheOneUsedBeforeIt)
     EXPECT_TRUE(usedBefore->isActiveChild());
 }
 
+TEST_F(Hosted, CtrlF4AndCtrlWCloseTheActiveWindowAndNoOther)
+{
+    struct Other : ChildWindow {
+        explicit Other(Context& context) : ChildWindow(context, "fOther", "Другое", {3000, 3000}) {}
+    };
+    for (const Qt::Key key : {Qt::Key_F4, Qt::Key_W}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ChildWindow* other = host.show<Other>();
+        const QPointer<ChildWindow> active = host.show<SampleWindow>();
+        auto* box = active->make<TextBox>("txtOut");
+        box->show();
+        press(box, key, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(active.isNull());
+        EXPECT_TRUE(other->isActiveChild());
+
+        press(other, Qt::Key_F4);
+        press(other, Qt::Key_F4, Qt::AltModifier);
+        EXPECT_FALSE(other->isClosed()) << "only with Ctrl";
+        other->closeWindow();
+        settle();
+    }
+}
+
 TEST_F(Hosted, AWindowThatCannotLoadIsReportedAndLeavesNoFrame)
 {
     struct Failing : SampleWindow {
