@@ -50,7 +50,8 @@ bool UnattendedPrompts::question(const QString& text, Icon, const QString&)
     return true;
 }
 
-std::optional<QString> UnattendedPrompts::input(const QString& text, const QString&, const QString& initial)
+std::optional<QString> UnattendedPrompts::input(const QString& text, const QString&, const QString& initial,
+                                                Answer)
 {
     shown << text;
     return initial;

@@ -10,7 +10,8 @@ class UnattendedPrompts final : public Prompts {
 public:
     void message(const QString& text, Icon icon, const QString& title) override;
     bool question(const QString& text, Icon icon, const QString& title) override;
-    std::optional<QString> input(const QString& text, const QString& title, const QString& initial) override;
+    std::optional<QString> input(const QString& text, const QString& title, const QString& initial,
+                                 Answer answer) override;
     QString Browse_For_Folder(const QString&) override { return folder; }
 
     QStringList shown;
