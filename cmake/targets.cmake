@@ -28,10 +28,11 @@ endfunction()
 # Runs one case of <name>_tests once more on an X display. Qt binds some keys by platform, and the
 # offscreen platform of the other runs binds keys that X does not.
 function(orimanta_test_on_x name test)
+    set(leaks ${PROJECT_SOURCE_DIR}/tests/support/x_display.supp)
     add_test(NAME ${name}.onX.${test}
-             COMMAND xvfb-run --auto-servernum env ORIMANTA_TEST_PLATFORM=xcb $<TARGET_FILE:${name}_tests>
-                     --gtest_filter=${test})
-    # A filter that finds no case fails too.
-    set_tests_properties(${name}.onX.${test} PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test\\."
+             COMMAND xvfb-run --auto-servernum env ORIMANTA_TEST_PLATFORM=xcb LSAN_OPTIONS=suppressions=${leaks}
+                     $<TARGET_FILE:${name}_tests> --gtest_filter=${test})
+    # A filter that finds no case fails too; otherwise the exit code decides, sanitizers' reports included.
+    set_tests_properties(${name}.onX.${test} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\."
                                                         TIMEOUT 300)
 endfunction()
