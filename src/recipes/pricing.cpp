@@ -58,9 +58,21 @@ std::optional<double> ProductPricer::pointRuleFor(int KodProd, double unitPrice)
     return divide(unitPrice, withoutRule) * 100 - 100;
 }
 
+std::optional<double> ProductPricer::markupFactor(int KodProd) const
+{
+    const db::RecordSet row = priceRows(KodProd == 0 ? 1 : KodProd);
+    if (row.Get_Rec_Count() != 1)
+        return std::nullopt;
+    return withSharedMarkups(withRowMarkup(1, row));
+}
+
 double ProductPricer::supplierPrice(const db::RecordSet& row) const
 {
-    const double price = row.Get_Field("Price").number();
+    return withRowMarkup(row.Get_Field("Price").number(), row);
+}
+
+double ProductPricer::withRowMarkup(double price, const db::RecordSet& row) const
+{
     return terms_.WithNac ? withStoredMarkup(price, row.Get_Field("Nac")) : price;
 }
 

@@ -30,10 +30,14 @@ public:
     /// per unit of its price row, whatever else the price goes through. None where price() finds no
     /// price row. Throws where the rest of the chain comes to 0, which no markup can raise.
     std::optional<double> pointRuleFor(int KodProd, double unitPrice) const;
+    /// What the supplier's price is multiplied by at the point, the point rule left out: the row's
+    /// markup, the global markup and the point's own. None where price() finds no price row.
+    std::optional<double> markupFactor(int KodProd) const;
 
 private:
     db::RecordSet priceRows(int KodProd) const;
     double supplierPrice(const db::RecordSet& row) const;
+    double withRowMarkup(double price, const db::RecordSet& row) const;
     double withSharedMarkups(double price) const;
     double withPointRule(double price, int KodProd) const;
     double unitFactor(int unit) const;

@@ -105,6 +105,37 @@ TEST_F(Corrections, ACorrectedPriceHoldsOverEveryMarkupBeneathIt)
     EXPECT_NEAR(card.number("J9"), 1000, 1e-9);
 }
 
+TEST_F(Corrections, TheSuppliersPriceChangesWhereThePresentPricingLeavesItAsItIs)
+{
+    // The menu's line of meat, at 500 a kilogram, may be older than the prices and markups now.
+    const struct {
+        const char* name;
+        const char* markupOfTheLine; ///< the global one when the dish was added
+        const char* markupNow;
+        double priceNow;       ///< the supplier's
+        double suppliersPrice; ///< after the correction to 660
+    } cases[] = {{"a price of 0 under a markup", "0", "10", 0, 600},
+                 {"a markup that came after the line", "0", "10", 500, 500},
+                 {"a markup that has gone since the line", "10", "0", 500, 660}};
+    for (const auto& [name, markupOfTheLine, markupNow, priceNow, suppliersPrice] : cases) {
+        SCOPED_TRACE(name);
+        canteen.settings.save(option::GlobalNac, markupOfTheLine);
+        menu = ComposedMenu{};
+        open();
+        addDish("Вторые", "Рагу");
+        canteen.settings.save(option::GlobalNac, markupNow);
+        canteen.context.costingBase().execute("UPDATE dt102 SET Price = ? WHERE KodProd = ? AND ID_Sel > 0",
+                                              {priceNow, meat});
+        correctMeat("660");
+
+        EXPECT_DOUBLE_EQ(meatPerKilogram(Canteen::diningRoom), 660);
+        EXPECT_DOUBLE_EQ(ofMeat("Price", "ID_Sel > 0"), suppliersPrice);
+        canteen.context.costingBase().execute("DELETE FROM dt102 WHERE KodProd = ? AND ID_Real > 0", {meat});
+        window->closeWindow();
+        settle();
+    }
+}
+
 TEST_F(Corrections, PriceIsPerTheUnitThatThePromptNames)
 {
     const db::Database base = canteen.context.costingBase();
@@ -130,8 +161,9 @@ TEST_F(Corrections, RefusedProductPriceChangesNothing)
     correctMeat("500,0000000001", "Значение не изменено!");
 
     canteen.context.costingBase().execute("UPDATE dt102 SET Price = 0 WHERE KodProd = ?", {meat});
+    canteen.addMarkup(meat, Canteen::diningRoom, 10);
     correctMeat("600", "frmMenu\nPrice_Prod_Correct");
-    EXPECT_EQ(ofMeat("COUNT(*)", "1"), 1);
+    EXPECT_EQ(ofMeat("Nac", "ID_Real = 1"), 10) << "no markup on a price of 0 gives 600";
 
     canteen.context.costingBase().execute("DELETE FROM dt102 WHERE KodProd = ?", {meat});
     prompts.expectMessage("Продукт не найден в базе цен!");

@@ -77,13 +77,19 @@ void ProductPriceCorrection::store(double price) const
     const QString& table = context_.config.sTbProdCalc;
     db::RecordSet rule = base.Open_Table(table, "ID_Real = ? AND KodProd = ?", {pointOfSale_, product_});
 
-    // With no markup of any kind on the product, it is the supplier's price that has changed.
-    if (!rule.onRow() && isCurrent(supply_.price)) {
-        base.execute("UPDATE " + db::quoted(table) + " SET Price = ? WHERE ID = ?", {price, supply_.rowId});
+    // Where the product's present pricing leaves the supplier's price as it is, because no markup
+    // stands on it or there is nothing yet to mark up, it is that price which changes: by as much as
+    // the markups then ask for the typed price to hold.
+    const ProductPricer pricer(context_, {.IdReal = pointOfSale_});
+    const std::optional<double> markups = pricer.markupFactor(product_);
+    const bool bare = markups ? samePrice(supply_.price * *markups, supply_.price) : isCurrent(supply_.price);
+    if (!rule.onRow() && bare) {
+        base.execute("UPDATE " + db::quoted(table) + " SET Price = ? WHERE ID = ?",
+                     {divide(price, markups.value_or(1)), supply_.rowId});
         return;
     }
 
-    const double markup = ruleMarkup(price);
+    const double markup = ruleMarkup(pricer, price);
     if (rule.onRow())
         rule.Edit_Rec();
     else
@@ -98,9 +104,8 @@ void ProductPriceCorrection::store(double price) const
 
 /// The rule stands among the other markups that pricing stacks, so it is worked out from the product's
 /// present pricing at the point: the price then holds for every dish costed there later.
-double ProductPriceCorrection::ruleMarkup(double price) const
+double ProductPriceCorrection::ruleMarkup(const ProductPricer& pricer, double price) const
 {
-    const ProductPricer pricer(context_, {.IdReal = pointOfSale_});
     if (const std::optional<double> markup = pricer.pointRuleFor(product_, price))
         return *markup;
     // Pricing finds no single price of the product, so the supplier's price is all there is to go by.
