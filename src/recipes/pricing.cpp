@@ -38,7 +38,7 @@ double ProductPricer::price(int KodProd) const
     if (row.Get_Rec_Count() != 1)
         return 0;
 
-    double price = supplierPrice(row);
+    double price = withRowMarkup(row.Get_Field("Price").number(), row);
     // A unit without a factor is an error even where the price is asked for per unit.
     const db::Value unit = row.Get_Field("EdI");
     const double factor = unit.isNull() ? 1 : unitFactor(unit.whole());
@@ -48,27 +48,19 @@ double ProductPricer::price(int KodProd) const
     return withSharedMarkups(price);
 }
 
-std::optional<double> ProductPricer::pointRuleFor(int KodProd, double unitPrice) const
+std::optional<UnruledPrice> ProductPricer::withoutPointRule(int KodProd) const
 {
     const db::RecordSet row = priceRows(KodProd == 0 ? 1 : KodProd);
     if (row.Get_Rec_Count() != 1)
         return std::nullopt;
-    // Every step of the chain multiplies, so the rule is the ratio of the wanted price to the rest.
-    const double withoutRule = withSharedMarkups(supplierPrice(row));
-    return divide(unitPrice, withoutRule) * 100 - 100;
+    return UnruledPrice{.supplierPrice = row.Get_Field("Price").number(),
+                        .markups = withSharedMarkups(withRowMarkup(1, row))};
 }
 
-std::optional<double> ProductPricer::markupFactor(int KodProd) const
+// Every step of the chain multiplies, so the rule is the ratio of the wanted price to the rest.
+double UnruledPrice::ruleFor(double unitPrice) const
 {
-    const db::RecordSet row = priceRows(KodProd == 0 ? 1 : KodProd);
-    if (row.Get_Rec_Count() != 1)
-        return std::nullopt;
-    return withSharedMarkups(withRowMarkup(1, row));
-}
-
-double ProductPricer::supplierPrice(const db::RecordSet& row) const
-{
-    return withRowMarkup(row.Get_Field("Price").number(), row);
+    return divide(unitPrice, supplierPrice * markups) * 100 - 100;
 }
 
 double ProductPricer::withRowMarkup(double price, const db::RecordSet& row) const

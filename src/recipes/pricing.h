@@ -15,6 +15,16 @@ struct PriceTerms {
     bool WithUnitKoef = true; ///< per gram rather than per the unit of the price row
 };
 
+/// A product's price at a point as it stands before the point's rule for it.
+struct UnruledPrice {
+    double supplierPrice; ///< of the price row
+    double markups;       ///< what the row's markup, the global markup and the point's own multiply it by
+
+    /// The markup that the rule must carry for the price to come to `unitPrice` per unit of the price
+    /// row. Throws where the price comes to 0, which no markup can raise.
+    double ruleFor(double unitPrice) const;
+};
+
 /// Prices products on the same terms. It reads the markups and unit factors that they share once, so it
 /// is made anew for each command.
 class ProductPricer {
@@ -26,17 +36,11 @@ public:
     /// among several of any supplier, those whose supplier or unit is gone don't count (a row without a
     /// unit has lost nothing).
     double price(int KodProd) const;
-    /// The markup that the product's rule at the point must carry for price() to come to `unitPrice`
-    /// per unit of its price row, whatever else the price goes through. None where price() finds no
-    /// price row. Throws where the rest of the chain comes to 0, which no markup can raise.
-    std::optional<double> pointRuleFor(int KodProd, double unitPrice) const;
-    /// What the supplier's price is multiplied by at the point, the point rule left out: the row's
-    /// markup, the global markup and the point's own. None where price() finds no price row.
-    std::optional<double> markupFactor(int KodProd) const;
+    /// The price before the point's rule, from the row that price() reads; none where it finds none.
+    std::optional<UnruledPrice> withoutPointRule(int KodProd) const;
 
 private:
     db::RecordSet priceRows(int KodProd) const;
-    double supplierPrice(const db::RecordSet& row) const;
     double withRowMarkup(double price, const db::RecordSet& row) const;
     double withSharedMarkups(double price) const;
     double withPointRule(double price, int KodProd) const;

@@ -45,15 +45,16 @@ TEST_F(Pricing, APointRuleIsWorkedOutForTheWholeChain)
     settings.save(option::GlobalNac, "5");
     const ProductPricer pricer(context, {.IdReal = point});
 
-    const std::optional<double> rule = pricer.pointRuleFor(turnip, 80);
-    ASSERT_TRUE(rule);
-    costingSql("UPDATE dt102 SET Nac = ? WHERE KodProd = ? AND ID_Real = ?", {*rule, turnip, point});
+    const std::optional<UnruledPrice> unruled = pricer.withoutPointRule(turnip);
+    ASSERT_TRUE(unruled);
+    costingSql("UPDATE dt102 SET Nac = ? WHERE KodProd = ? AND ID_Real = ?",
+               {unruled->ruleFor(80), turnip, point});
     EXPECT_DOUBLE_EQ(pricer.price(turnip) * 1000, 80) << "per kilogram, as the price row counts";
 
     costingSql("UPDATE dt102 SET Price = 0 WHERE KodProd = ? AND ID_Sel > 0", {turnip});
-    EXPECT_THAT([&] { pricer.pointRuleFor(turnip, 80); }, FailsWith(ErrorCode::divisionByZero));
+    EXPECT_THAT([&] { pricer.withoutPointRule(turnip)->ruleFor(80); }, FailsWith(ErrorCode::divisionByZero));
     addPriceRow(1, kilogram, 60);
-    EXPECT_EQ(pricer.pointRuleFor(turnip, 80), std::nullopt);
+    EXPECT_FALSE(pricer.withoutPointRule(turnip).has_value());
 }
 
 TEST_F(Pricing, OnePricerGivesEachProductTheFactorOfItsOwnUnit)

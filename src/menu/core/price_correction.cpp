@@ -77,19 +77,22 @@ void ProductPriceCorrection::store(double price) const
     const QString& table = context_.config.sTbProdCalc;
     db::RecordSet rule = base.Open_Table(table, "ID_Real = ? AND KodProd = ?", {pointOfSale_, product_});
 
-    // Where the product's present pricing leaves the supplier's price as it is, because no markup
-    // stands on it or there is nothing yet to mark up, it is that price which changes: by as much as
-    // the markups then ask for the typed price to hold.
-    const ProductPricer pricer(context_, {.IdReal = pointOfSale_});
-    const std::optional<double> markups = pricer.markupFactor(product_);
-    const bool bare = markups ? samePrice(supply_.price * *markups, supply_.price) : isCurrent(supply_.price);
+    // The rule stands among the markups that pricing stacks, so the product's present pricing decides
+    // what is stored: the typed price then holds for every dish costed there later. Where that pricing
+    // leaves the supplier's price as it is, because no markup stands on it or there is nothing yet to
+    // mark up, it is that price which changes, by as much as the markups then ask.
+    const std::optional<UnruledPrice> present =
+        ProductPricer(context_, {.IdReal = pointOfSale_}).withoutPointRule(product_);
+    const bool bare = present ? samePrice(present->supplierPrice * present->markups, present->supplierPrice)
+                              : isCurrent(supply_.price);
     if (!rule.onRow() && bare) {
         base.execute("UPDATE " + db::quoted(table) + " SET Price = ? WHERE ID = ?",
-                     {divide(price, markups.value_or(1)), supply_.rowId});
+                     {divide(price, present ? present->markups : 1), supply_.rowId});
         return;
     }
 
-    const double markup = ruleMarkup(pricer, price);
+    // Where pricing finds no single price of the product, the supplier's price is all there is to go by.
+    const double markup = present ? present->ruleFor(price) : divide(price, supply_.price) * 100 - 100;
     if (rule.onRow())
         rule.Edit_Rec();
     else
@@ -100,16 +103,6 @@ void ProductPriceCorrection::store(double price) const
     rule.Set_Field_Value("Nac", markup);
     rule.Set_Field_Value("Date", dateText(context_.clock.today()));
     rule.Update_Rec();
-}
-
-/// The rule stands among the other markups that pricing stacks, so it is worked out from the product's
-/// present pricing at the point: the price then holds for every dish costed there later.
-double ProductPriceCorrection::ruleMarkup(const ProductPricer& pricer, double price) const
-{
-    if (const std::optional<double> markup = pricer.pointRuleFor(product_, price))
-        return *markup;
-    // Pricing finds no single price of the product, so the supplier's price is all there is to go by.
-    return divide(price, supply_.price) * 100 - 100;
 }
 
 double ProductPriceCorrection::newCost(const MenuProdLine& line, double price) const

@@ -5,8 +5,6 @@
 
 namespace orimanta {
 
-class ProductPricer;
-
 /// Gives a product of the menu a new unit price at one point of sale.
 class ProductPriceCorrection {
 public:
@@ -35,7 +33,6 @@ private:
     ProductPriceCorrection(const Context& context, const MenuProdLine& line, int pointOfSale, Supply supply);
 
     void store(double price) const;
-    double ruleMarkup(const ProductPricer& pricer, double price) const;
     double newCost(const MenuProdLine& line, double price) const;
 
     const Context& context_;
