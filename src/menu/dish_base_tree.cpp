@@ -63,12 +63,9 @@ void DishBaseTree::listBases()
         try {
             addBase(base);
         } catch (const Error& error) {
-            if (!showOwnBox(context_.prompts, error))
-                Base_Func_KV::Show_Err_Msg(
-                    context_.prompts,
-                    "Не удалось открыть базу блюд: " + (base.isEmpty() ? mainBase_ : base) + "\n" +
-                        error.description(),
-                    "frmMenu", "Prepare_Tree_Bl", error.number());
+            reportError(context_.prompts, error,
+                        "Не удалось открыть базу блюд: " + (base.isEmpty() ? mainBase_ : base), "frmMenu",
+                        "Prepare_Tree_Bl");
         }
     }
 

@@ -81,9 +81,7 @@ void StorageCommands::Save_All_Menus()
         try {
             saveVariant(variant, {composer_.date(), *point});
         } catch (const Error& error) {
-            Base_Func_KV::Show_Err_Msg(context_.prompts,
-                                       "Не сохранено меню: " + name + "\n" + error.description(), "frmMenu",
-                                       "SaveMenuToBase", error.number());
+            reportError(context_.prompts, error, "Не сохранено меню: " + name, "frmMenu", "SaveMenuToBase");
         }
     }
     composer_.Button();

@@ -107,10 +107,8 @@ std::vector<mDi::Node> mDi::trShowDishes(const Context& context, const QString& 
     try {
         addRecipeNodes(context, Индексы::Get_Tail_Index(collectionKey), nodes);
     } catch (const Error& error) {
-        if (!showOwnBox(context.prompts, error))
-            Base_Func_KV::Show_Err_Msg(context.prompts,
-                                       "Ошибка формирования списка рецептур!\n" + error.description(),
-                                       "mDishes", "trShowDishes", error.number());
+        reportError(context.prompts, error, "Ошибка формирования списка рецептур!", "mDishes",
+                    "trShowDishes");
     }
     return nodes;
 }

@@ -9,20 +9,19 @@ void Base_Func_KV::Show_Err_Msg(Prompts& prompts, const QString& text, const QSt
                     vendorTitle);
 }
 
-bool showOwnBox(Prompts& prompts, const Error& error)
+void reportError(Prompts& prompts, const Error& error, const QString& heading, const QString& module,
+                 const QString& block)
 {
-    if (!error.hasOwnBox())
-        return false;
-    prompts.message(error.description(), Icon::critical);
-    return true;
+    if (error.hasOwnBox())
+        prompts.message(error.description(), Icon::critical);
+    else
+        Base_Func_KV::Show_Err_Msg(prompts, heading + "\n" + error.description(), module, block,
+                                   error.number());
 }
 
 void reportFailure(Prompts& prompts, const Error& error, const QString& module, const QString& block)
 {
-    if (showOwnBox(prompts, error))
-        return;
-    Base_Func_KV::Show_Err_Msg(prompts, "Ошибка выполнения функции:\n" + error.description(), module, block,
-                               error.number());
+    reportError(prompts, error, "Ошибка выполнения функции:", module, block);
 }
 
 } // namespace orimanta

@@ -41,12 +41,12 @@ void Show_Err_Msg(Prompts& prompts, const QString& text, const QString& module =
 
 } // namespace Base_Func_KV
 
-/// Shows the error's own box (critical, under the program's title) and answers true; false for an
-/// error that goes into the error box.
-bool showOwnBox(Prompts& prompts, const Error& error);
+/// The error box with the heading above the error's description. An error with a box of its own
+/// shows that instead (critical, under the program's title).
+void reportError(Prompts& prompts, const Error& error, const QString& heading, const QString& module,
+                 const QString& block);
 
 /// The error box of a failed command: "Ошибка выполнения функции:" and the description below it.
-/// An error with a box of its own shows that instead.
 void reportFailure(Prompts& prompts, const Error& error, const QString& module, const QString& block);
 
 } // namespace orimanta
